@@ -1,0 +1,67 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QStyleFactory>
+
+#include <cstdio>
+
+namespace kemora::app {
+
+void setUpLookAndFeel(QApplication &)
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // The colours of the windows are part of their design; a fixed palette
+    // keeps them readable on dark desktop themes too.
+    const QColor face(192, 192, 192);
+    QPalette pal;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Window, face);
+        pal.setColor(group, QPalette::Button, face);
+        pal.setColor(group, QPalette::Base, Qt::white);
+        pal.setColor(group, QPalette::AlternateBase, QColor(240, 240, 240));
+        pal.setColor(group, QPalette::WindowText, Qt::black);
+        pal.setColor(group, QPalette::Text, Qt::black);
+        pal.setColor(group, QPalette::ButtonText, Qt::black);
+        pal.setColor(group, QPalette::Light, Qt::white);
+        pal.setColor(group, QPalette::Midlight, QColor(223, 223, 223));
+        pal.setColor(group, QPalette::Mid, QColor(160, 160, 160));
+        pal.setColor(group, QPalette::Dark, QColor(128, 128, 128));
+        pal.setColor(group, QPalette::Shadow, Qt::black);
+        pal.setColor(group, QPalette::Highlight, QColor(0, 0, 128));
+        pal.setColor(group, QPalette::HighlightedText, Qt::white);
+        pal.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 225));
+        pal.setColor(group, QPalette::ToolTipText, Qt::black);
+        pal.setColor(group, QPalette::PlaceholderText, QColor(128, 128, 128));
+        pal.setColor(group, QPalette::Link, QColor(0, 0, 255));
+        pal.setColor(group, QPalette::BrightText, Qt::white);
+    }
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    QApplication::setPalette(pal);
+
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8);
+    QApplication::setFont(font);
+}
+
+bool displayAvailable()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    std::fputs("Kemora: keine Anzeige gefunden (DISPLAY ist nicht gesetzt). Ohne Bildschirm "
+               "starten mit: xvfb-run -a kemora\n",
+               stderr);
+    return false;
+}
+
+} // namespace kemora::app

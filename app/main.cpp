@@ -1,0 +1,21 @@
+// Kemora: a chemistry reference. The program begins with the splash window;
+// when the main window is closed, the program ends.
+#include "app/application.h"
+#include "app/navigation.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    if (!kemora::app::displayAvailable())
+        return 1;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kemora"));
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setDesktopFileName(QStringLiteral("kemora"));
+    kemora::app::setUpLookAndFeel(app);
+    kemora::app::startUp();
+    const int result = QApplication::exec();
+    kemora::app::closeAll();
+    return result;
+}

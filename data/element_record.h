@@ -1,0 +1,68 @@
+// The element record: fourteen display texts per element. Every value is
+// shown exactly as stored; nothing in the program parses or converts it.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace kemora {
+
+struct ElementRecord {
+    std::string_view name;
+    std::string_view smbo;
+    std::string_view ordzahl;
+    std::string_view atommasse;
+    std::string_view dicht;
+    std::string_view schmelzpunkt;
+    std::string_view siedepunkt;
+    std::string_view elek;
+    std::string_view konfig;
+    std::string_view beschr1;
+    std::string_view beschr2;
+    std::string_view beschr3;
+    std::string_view beschr4;
+    std::string_view beschr5;
+
+    friend bool operator==(const ElementRecord &, const ElementRecord &) = default;
+};
+
+inline constexpr int kElementCount = 109;
+
+// The compiled-in constants, split into the values (fields 1 to 9) and the
+// description parts (fields 10 to 14), indexed by atomic number - 1.
+struct ElementValues {
+    std::string_view name;
+    std::string_view smbo;
+    std::string_view ordzahl;
+    std::string_view atommasse;
+    std::string_view dicht;
+    std::string_view schmelzpunkt;
+    std::string_view siedepunkt;
+    std::string_view elek;
+    std::string_view konfig;
+};
+
+struct ElementText {
+    std::string_view beschr1;
+    std::string_view beschr2;
+    std::string_view beschr3;
+    std::string_view beschr4;
+    std::string_view beschr5;
+};
+
+extern const std::array<ElementValues, kElementCount> kElementValues;
+// Descriptions of elements 1-52 and 53-109.
+extern const std::array<ElementText, 52> kElementTexts001to052;
+extern const std::array<ElementText, 57> kElementTexts053to109;
+
+// The element table, filled once at start-up by FillElementTable and
+// read-only afterwards. Index = atomic number - 1.
+const std::array<ElementRecord, kElementCount> &elementTable();
+// The record of atomic number z (1..109).
+const ElementRecord &elementRecord(int z);
+void FillElementTable();
+
+// The element chosen last on the periodic table; empty until the first click.
+extern ElementRecord current_element;
+
+} // namespace kemora

@@ -1,0 +1,37 @@
+#include "data/element_record.h"
+
+#include <cassert>
+
+namespace kemora {
+
+namespace {
+std::array<ElementRecord, kElementCount> table;
+}
+
+ElementRecord current_element;
+
+const std::array<ElementRecord, kElementCount> &elementTable()
+{
+    return table;
+}
+
+const ElementRecord &elementRecord(int z)
+{
+    assert(z >= 1 && z <= kElementCount);
+    return table.at(static_cast<std::size_t>(z - 1));
+}
+
+void FillElementTable()
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const ElementValues &v = kElementValues[i];
+        const ElementText &t = i < kElementTexts001to052.size()
+            ? kElementTexts001to052[i]
+            : kElementTexts053to109[i - kElementTexts001to052.size()];
+        table[i] = ElementRecord{v.name, v.smbo, v.ordzahl, v.atommasse, v.dicht, v.schmelzpunkt,
+                                 v.siedepunkt, v.elek, v.konfig, t.beschr1, t.beschr2, t.beschr3,
+                                 t.beschr4, t.beschr5};
+    }
+}
+
+} // namespace kemora

@@ -1,0 +1,14 @@
+// The list of safety phrases (S-Sätze), on a blue window.
+#pragma once
+
+#include "forms/phrase_window.h"
+
+namespace kemora::forms {
+
+class SSaetze final : public PhraseWindow {
+    Q_OBJECT
+public:
+    explicit SSaetze(QWidget *owner = nullptr);
+};
+
+} // namespace kemora::forms

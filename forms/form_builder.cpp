@@ -1,0 +1,250 @@
+#include "forms/form_builder.h"
+
+#include "forms/pictures.h"
+
+#include <algorithm>
+
+#include <QCollator>
+#include <QFrame>
+#include <QStyleOptionFrame>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kemora::forms {
+
+QFont fontFor(const Font &font)
+{
+    if (font.family.empty())
+        return QFont();
+    QFont f(qs(font.family));
+    f.setPointSizeF(font.points);
+    f.setBold(font.bold);
+    return f;
+}
+
+namespace {
+
+QWidget *parentFor(QWidget *canvas, const Control &c)
+{
+    if (c.parent.empty())
+        return canvas;
+    auto *frame = canvas->findChild<QWidget *>(qs(c.parent));
+    return frame ? frame : canvas;
+}
+
+Qt::Alignment alignmentFor(unsigned flags)
+{
+    if (flags & AlignRight)
+        return Qt::AlignRight | Qt::AlignTop;
+    if (flags & AlignCenter)
+        return Qt::AlignHCenter | Qt::AlignTop;
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QWidget *makeLabel(const Control &c, QWidget *parent)
+{
+    auto *label = new FormLabel(qs(c.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignmentFor(c.flags));
+    label->setWordWrap(c.flags & WordWrap);
+    label->setAutoFillBackground(false);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setProperty("autoSize", bool(c.flags & AutoSize));
+    return label;
+}
+
+QWidget *makeWidget(const Control &c, QWidget *parent)
+{
+    switch (c.kind) {
+    case Kind::Label:
+        return makeLabel(c, parent);
+    case Kind::Button: {
+        auto *button = new QPushButton(qs(c.text), parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case Kind::ListBox: {
+        // Sorted lists are filled through fillSorted(), which sorts the way
+        // the list's readers expect; the widget itself never reorders.
+        auto *list = new QListWidget(parent);
+        list->setProperty("sorted", bool(c.flags & Sorted));
+        list->setUniformItemSizes(true);
+        return list;
+    }
+    case Kind::TextBox: {
+        auto *edit = new QPlainTextEdit(qs(c.text), parent);
+        edit->setReadOnly(c.flags & ReadOnly);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit->setTabChangesFocus(true);
+        if (c.flags & ReadOnly)
+            edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        edit->setFocusPolicy(Qt::StrongFocus);
+        return edit;
+    }
+    case Kind::Picture: {
+        auto *picture = new FormPicture(parent);
+        picture->setBordered(c.flags & Bordered);
+        return picture;
+    }
+    case Kind::Frame: {
+        auto *frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::NoFrame);
+        return frame;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void applyControl(QWidget *w, const Control &c)
+{
+    w->setObjectName(qs(c.name));
+    if (c.index >= 0)
+        w->setProperty("index", c.index);
+    if (!c.font.family.empty())
+        w->setFont(fontFor(c.font));
+    if (!c.tooltip.empty())
+        w->setToolTip(qs(c.tooltip));
+    if (c.flags & NoFocus)
+        w->setFocusPolicy(Qt::NoFocus);
+    w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
+}
+
+void fillSorted(QListWidget *list, QStringList entries)
+{
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    list->addItems(entries);
+}
+
+QListWidgetItem *selectedEntry(const QListWidget *list)
+{
+    const auto items = list->selectedItems();
+    return items.isEmpty() ? nullptr : items.front();
+}
+
+void build(QWidget *canvas, std::span<const Control> controls)
+{
+    for (const Control &c : controls) {
+        QWidget *w = makeWidget(c, parentFor(canvas, c));
+        applyControl(w, c);
+        if (c.kind == Kind::Label && (c.flags & AutoSize)) {
+            // Auto-sized labels hug their text; right-aligned ones keep their right edge.
+            const int right = w->geometry().right();
+            w->adjustSize();
+            if (c.flags & AlignRight)
+                w->move(right - w->width() + 1, w->y());
+        }
+        w->show();
+    }
+}
+
+void buildLines(QWidget *canvas, std::span<const Line> lines)
+{
+    // Lines lie on the window background, below every control; of two lines
+    // on the same spot the one listed first is drawn on top.
+    for (const Line &l : lines) {
+        auto *line = new FormLine(l, canvas);
+        line->lower();
+        line->show();
+    }
+}
+
+void FormLabel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void FormLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+FormPicture::FormPicture(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void FormPicture::setPicture(const QString &resource)
+{
+    resource_ = resource;
+    update();
+}
+
+void FormPicture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QRect area = rect();
+    if (bordered_) {
+        QStyleOptionFrame option;
+        option.initFrom(this);
+        option.rect = rect();
+        option.lineWidth = 2;
+        option.state |= QStyle::State_Sunken;
+        style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
+        area = rect().adjusted(2, 2, -2, -2);
+    }
+    if (!resource_.isEmpty())
+        painter.drawPixmap(area.topLeft(), picturePixmap(resource_, area.size(), devicePixelRatioF()));
+}
+
+void FormPicture::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+FormLine::FormLine(const Line &line, QWidget *parent)
+    : QWidget(parent)
+    , line_(px(line.x1), px(line.y1), px(line.x2), px(line.y2))
+    , role_(line.color)
+    , width_(line.width)
+{
+    setObjectName(qs(line.name));
+    if (line.index >= 0)
+        setProperty("index", line.index);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    // The widget covers the line's bounding box; a line of width w covers the
+    // pixel rows (or columns) from its coordinate to coordinate + w - 1.
+    const QRect box = QRect(line_.p1(), line_.p2()).normalized();
+    setGeometry(box.adjusted(0, 0, width_ - 1, width_ - 1));
+}
+
+QColor FormLine::color() const
+{
+    switch (role_) {
+    case LineColor::WindowText:
+        return palette().color(QPalette::WindowText);
+    case LineColor::WindowBackground:
+        return palette().color(QPalette::Base);
+    case LineColor::Grey:
+        return QColor(0x80, 0x80, 0x80);
+    case LineColor::White:
+        return QColor(0xff, 0xff, 0xff);
+    }
+    return Qt::black;
+}
+
+void FormLine::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPoint origin = pos();
+    const QRect span = QRect(line_.p1() - origin, line_.p2() - origin).normalized();
+    // Axis-parallel lines are filled as rectangles so they stay whole device-
+    // independent pixels wide, crisp at any scale.
+    if (line_.y1() == line_.y2())
+        painter.fillRect(QRect(span.left(), span.top(), span.width(), width_), color());
+    else
+        painter.fillRect(QRect(span.left(), span.top(), width_, span.height()), color());
+}
+
+} // namespace kemora::forms

@@ -1,0 +1,117 @@
+#include "forms/form_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace kemora::forms {
+
+FormWindow::FormWindow(QWidget *owner, int clientWidthTwips, int clientHeightTwips)
+    : QDialog(owner)
+{
+    setFixedSize(px(clientWidthTwips), px(clientHeightTwips));
+    setSizeGripEnabled(false);
+}
+
+void FormWindow::load()
+{
+    if (loaded_)
+        return;
+    buildControls();
+    loaded_ = true;
+    loadStep();
+}
+
+void FormWindow::showModal()
+{
+    load();
+    place();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void FormWindow::unload(bool releaseReference)
+{
+    if (loaded_) {
+        loaded_ = false;
+        hide();
+        unloadStep();
+        // Drop every control; the next load builds them anew. A control may be
+        // the one whose click unloads the window, so it is deleted later.
+        const auto children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children) {
+            child->setParent(nullptr);
+            child->deleteLater();
+        }
+    }
+    emit unloaded(releaseReference);
+}
+
+void FormWindow::centreOnScreen()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void FormWindow::centreOverOwner()
+{
+    QWidget *owner = parentWidget();
+    if (!owner || !owner->isVisible()) {
+        centreOnScreen();
+        return;
+    }
+    QRect frame = frameGeometry();
+    frame.moveCenter(owner->frameGeometry().center());
+    move(frame.topLeft());
+}
+
+void FormWindow::setBackground(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    // The close box unloads the window and keeps the reference.
+    event->accept();
+    unload(false);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Enter and Escape only act through a default or cancel button of the
+    // window's own; QDialog's built-in handling would close any window.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return
+        || event->key() == Qt::Key_Enter) {
+        const auto buttons = findChildren<QPushButton *>();
+        for (QPushButton *b : buttons) {
+            const bool cancel = b->property("cancelButton").toBool();
+            if ((event->key() == Qt::Key_Escape && cancel)
+                || (event->key() != Qt::Key_Escape && b->isDefault())) {
+                b->click();
+                return;
+            }
+        }
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FormWindow::reject()
+{
+    // Never close through QDialog's own reject path; see keyPressEvent.
+}
+
+} // namespace kemora::forms

@@ -1,0 +1,112 @@
+#include "forms/frmSplash.h"
+
+#include "data/element_record.h"
+#include "data/version.h"
+#include "forms/form_builder.h"
+#include "forms/pictures.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleOptionFrame>
+
+namespace kemora::forms {
+
+namespace {
+
+constexpr int kClientWidth = 7380;
+constexpr int kClientHeight = 4245;
+
+// Table order is the stacking order, bottom to top.
+// clang-format off
+constexpr Control kControls[] = {
+    {Kind::Frame, "Frame1", -1, 150, 60, 7080, 4050, {}},
+    {Kind::Picture, "imgLogo", -1, -240, 120, 7335, 4185, {}, kStandardFont, NoFlags, {}, "Frame1"},
+    {Kind::Label, "lblProductName", -1, 2400, 1200, 3870, 840, "Kemora", arial(36, true), AutoSize, {}, "Frame1"},
+    {Kind::Label, "lblPlatform", -1, 4965, 2340, 1890, 360, "für Windows", arial(15.75, true), AutoSize | AlignRight, {}, "Frame1"},
+    {Kind::Label, "lblVersion", -1, 5970, 2700, 885, 285, "Version", arial(12, true), AutoSize | AlignRight, {}, "Frame1"},
+    {Kind::Label, "Label1", -1, 1680, 3720, 3690, 270, "... beliebige Taste zum fortfahren...", arial(11.25, true), AutoSize, {}, "Frame1"},
+    {Kind::Picture, "Image1", -1, 0, 840, 3000, 2715, {}, kStandardFont, NoFlags, {}, "Frame1"},
+};
+// clang-format on
+
+} // namespace
+
+FrmSplash::FrmSplash()
+{
+    setObjectName(QStringLiteral("frmSplash"));
+    // No title bar and no taskbar entry.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setFixedSize(px(kClientWidth), px(kClientHeight));
+    setFocusPolicy(Qt::StrongFocus);
+
+    build(this, kControls);
+    auto *logo = control<FormPicture>(this, "imgLogo");
+    logo->setPicture(picture::splashLogo);
+    logo->setAccessibleName(QStringLiteral("Handschriftliche Reaktionsgleichungen"));
+    auto *molecules = control<FormPicture>(this, "Image1");
+    molecules->setPicture(picture::splashMolecules);
+    molecules->setAccessibleName(QStringLiteral("Kugel-Stab-Modelle von Ethan und Ethen"));
+    // The small picture has no behaviour: a click on it does not go on.
+    connect(logo, &FormPicture::clicked, this, &FrmSplash::dismissed);
+
+    auto *frame = control<QWidget>(this, "Frame1");
+    frame->installEventFilter(this);
+    // No control takes the focus, so every key reaches the window.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->setFocusPolicy(Qt::NoFocus);
+}
+
+void FrmSplash::load()
+{
+    auto *version = control<QLabel>(this, "lblVersion");
+    const int right = version->geometry().right();
+    version->setText(qs(versionText()));
+    version->adjustSize();
+    version->move(right - version->width() + 1, version->y());
+    FillElementTable();
+
+    QRect frame = frameGeometry();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void FrmSplash::keyPressEvent(QKeyEvent *event)
+{
+    // Only keys that produce a character go on; Shift, Ctrl, Alt, arrows and
+    // function keys alone produce none.
+    if (!event->text().isEmpty()) {
+        event->accept();
+        emit dismissed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool FrmSplash::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched->objectName() == QLatin1String("Frame1")) {
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            emit dismissed();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmSplash::paintEvent(QPaintEvent *)
+{
+    // The fixed dialog border around the client area.
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.rect = rect();
+    option.lineWidth = 2;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
+}
+
+} // namespace kemora::forms

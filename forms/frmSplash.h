@@ -1,0 +1,30 @@
+// The splash window: product name and version over the background picture.
+// Its load step writes the version and fills the element table; then it waits,
+// without a time limit, for a key that produces a character or a click on its
+// frame or background picture.
+#pragma once
+
+#include <QWidget>
+
+namespace kemora::forms {
+
+class FrmSplash final : public QWidget {
+    Q_OBJECT
+public:
+    FrmSplash();
+
+    // Sets the version text, then fills the element table.
+    void load();
+
+signals:
+    // The user asked to go on: the program closes the splash and opens the
+    // main window.
+    void dismissed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+} // namespace kemora::forms

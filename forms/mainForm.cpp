@@ -1,0 +1,323 @@
+#include "forms/mainForm.h"
+
+#include "data/element_record.h"
+#include "data/version.h"
+#include "forms/form_builder.h"
+#include "forms/pictures.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace kemora::forms {
+
+namespace {
+
+constexpr int kClientWidth = 11490;
+constexpr int kClientHeight = 7740;
+const QColor kBackground(192, 192, 255);  // &H00FFC0C0&
+
+// Element buttons sit on a 600-twip grid: rows 1-7 are the periods, L and A
+// the separate lanthanide and actinide rows.
+constexpr int kRowL = 8;
+constexpr int kRowA = 9;
+constexpr int kButtonSize = 495;
+
+struct ElementButton {
+    int z;
+    int row;
+    int col;
+    std::string_view name;
+    std::string_view caption;
+    std::string_view tooltip;
+    int focus;
+};
+
+// clang-format off
+constexpr std::array<ElementButton, 109> kElementButtons = {{
+    {1, 1, 1, "h", "H", "Wasserstoff", 0},
+    {2, 1, 18, "he", "He", "Helium", 1},
+    {3, 2, 1, "li", "Li", "Lithium", 2},
+    {4, 2, 2, "be", "Be", "Beryllium", 3},
+    {5, 2, 13, "b", "B", "Bor", 9},
+    {6, 2, 14, "c", "C", "Kohlenstoff", 8},
+    {7, 2, 15, "n", "N", "Stickstoff", 7},
+    {8, 2, 16, "o", "O", "Sauerstoff", 6},
+    {9, 2, 17, "f", "F", "Flour", 5},
+    {10, 2, 18, "ne", "Ne", "Neon", 4},
+    {11, 3, 1, "na", "Na", "Natrium", 11},
+    {12, 3, 2, "mg", "Mg", "Magnesium", 10},
+    {13, 3, 13, "al", "Al", "Aluminium", 21},
+    {14, 3, 14, "si", "Si", "Silicium", 20},
+    {15, 3, 15, "p", "P", "Phosphor", 19},
+    {16, 3, 16, "s", "S", "Schwefel", 18},
+    {17, 3, 17, "cl", "Cl", "Chlor", 17},
+    {18, 3, 18, "ar", "Ar", "Argon", 16},
+    {19, 4, 1, "k", "K", "Kalium", 13},
+    {20, 4, 2, "ca", "Ca", "Calcium", 12},
+    {21, 4, 3, "sc", "Sc", "Scandium", 15},
+    {22, 4, 4, "ti", "Ti", "Titanium", 14},
+    {23, 4, 5, "v", "V", "Vanadium", 33},
+    {24, 4, 6, "cr", "Cr", "Chromium", 32},
+    {25, 4, 7, "mn", "Mn", "Mangan", 31},
+    {26, 4, 8, "fe", "Fe", "Eisen", 30},
+    {27, 4, 9, "co", "Co", "Cobalt", 29},
+    {28, 4, 10, "ni", "Ni", "Nickel", 28},
+    {29, 4, 11, "cu", "Cu", "Kupfer", 27},
+    {30, 4, 12, "zn", "Zn", "Zink", 26},
+    {31, 4, 13, "ga", "Ga", "Gallium", 22},
+    {32, 4, 14, "ge", "Ge", "Germanium", 40},
+    {33, 4, 15, "as", "As", "Arsen", 23},
+    {34, 4, 16, "se", "Se", "Selen", 24},
+    {35, 4, 17, "br", "Br", "Brom", 38},
+    {36, 4, 18, "kr", "Kr", "Krypton", 39},
+    {37, 5, 1, "rb", "Rb", "Rubidium", 35},
+    {38, 5, 2, "sr", "Sr", "Stroncium", 34},
+    {39, 5, 3, "y", "Y", "Yttrium", 36},
+    {40, 5, 4, "zr", "Zr", "Zirconium", 37},
+    {41, 5, 5, "nb", "Nb", "Niobium", 25},
+    {42, 5, 6, "mo", "Mo", "Molydän", 51},
+    {43, 5, 7, "tc", "Tc*", "Technetium", 50},
+    {44, 5, 8, "ru", "Ru", "Ruthenium", 49},
+    {45, 5, 9, "rh", "Rh", "Rhodium", 48},
+    {46, 5, 10, "pd", "Pd", "Palladium", 47},
+    {47, 5, 11, "ag", "Ag", "Silber", 46},
+    {48, 5, 12, "cd", "Cd", "Cadmium", 45},
+    {49, 5, 13, "in", "In", "Indium", 44},
+    {50, 5, 14, "sn", "Sn", "Zinn", 41},
+    {51, 5, 15, "sb", "Sb", "Antimon", 43},
+    {52, 5, 16, "te", "Te", "Tellur", 42},
+    {53, 5, 17, "i", "I", "Iod", 52},
+    {54, 5, 18, "xe", "Xe", "Xenon", 53},
+    {55, 6, 1, "cs", "Cs", "Cäsium", 69},
+    {56, 6, 2, "ba", "Ba", "Barium", 68},
+    {72, 6, 4, "hf", "Hf", "Hafnium", 66},
+    {73, 6, 5, "ta", "Ta", "Tantal", 65},
+    {74, 6, 6, "w", "W", "Wolfram", 64},
+    {75, 6, 7, "re", "Re", "Rhenium", 63},
+    {76, 6, 8, "os", "Os", "Osmium", 62},
+    {77, 6, 9, "ir", "Ir", "Iridium", 61},
+    {78, 6, 10, "pt", "Pt", "Platin", 60},
+    {79, 6, 11, "au", "Au", "Gold", 59},
+    {80, 6, 12, "hg", "Hg", "Quecksilber", 54},
+    {81, 6, 13, "tl", "Tl", "Thallium", 57},
+    {82, 6, 14, "pb", "Pb", "Blei", 58},
+    {83, 6, 15, "bi", "Bi", "Bsimut", 56},
+    {84, 6, 16, "po", "Po*", "Polonium", 55},
+    {85, 6, 17, "at", "At*", "Astat", 70},
+    {86, 6, 18, "rn", "Rn*", "Radon", 71},
+    {87, 7, 1, "fr", "Fr*", "Frnacium", 95},
+    {88, 7, 2, "ra", "Ra*", "Radium", 94},
+    {104, 7, 4, "unq", "Unq*", "Unnilquadium", 92},
+    {105, 7, 5, "unp", "Unp*", "Unnilpentium", 91},
+    {106, 7, 6, "unh", "Unh*", "Unnilhexium", 90},
+    {107, 7, 7, "uns", "Uns*", "Unnilseptium", 89},
+    {108, 7, 8, "uno", "Uno*", "Unniloctium", 88},
+    {109, 7, 9, "une", "Une*", "Unnilennium", 87},
+    {57, kRowL, 1, "la", "La", "Lanthan", 86},
+    {58, kRowL, 2, "ce", "Ce", "Cerium", 85},
+    {59, kRowL, 3, "pr", "Pr", "Praseodymium", 84},
+    {60, kRowL, 4, "nd", "Nd", "Neodymium", 82},
+    {61, kRowL, 5, "pm", "Pm*", "Promethium", 78},
+    {62, kRowL, 6, "sm", "Sm", "Samarium", 83},
+    {63, kRowL, 7, "eu", "Eu", "Europium", 80},
+    {64, kRowL, 8, "gd", "Gd", "Gadolinium", 79},
+    {65, kRowL, 9, "tb", "Tb", "Terbium", 81},
+    {66, kRowL, 10, "dy", "Dy", "Dysprosium", 75},
+    {67, kRowL, 11, "ho", "Ho", "Holium", 76},
+    {68, kRowL, 12, "er", "Er", "Erbium", 77},
+    {69, kRowL, 13, "tm", "Tm", "Thulium", 73},
+    {70, kRowL, 14, "yb", "Yb", "Ytterbium", 74},
+    {71, kRowL, 15, "lu", "Lu", "Lutetium", 72},
+    {89, kRowA, 1, "ac", "Ac*", "Actinium", 106},
+    {90, kRowA, 2, "th", "Th*", "Thorium", 105},
+    {91, kRowA, 3, "pa", "Pa*", "Protactinium", 104},
+    {92, kRowA, 4, "u", "U*", "Uranium", 102},
+    {93, kRowA, 5, "np", "Np*", "Neptunium", 98},
+    {94, kRowA, 6, "pu", "Pu*", "Plutonium", 103},
+    {95, kRowA, 7, "am", "Am*", "Americium", 100},
+    {96, kRowA, 8, "cm", "Cm*", "Curium", 99},
+    {97, kRowA, 9, "bk", "Bk*", "Berkelium", 101},
+    {98, kRowA, 10, "cf", "Cf*", "Californium", 96},
+    {99, kRowA, 11, "es", "Es*", "Einsteinium", 97},
+    {100, kRowA, 12, "rm", "Fm*", "Fermium", 110},
+    {101, kRowA, 13, "md", "Md*", "Mendelevium", 108},
+    {102, kRowA, 14, "no", "No*", "Nobelium", 109},
+    {103, kRowA, 15, "lr", "Lr", "Lawrencium", 107},
+}};
+
+// Placeholders for the lanthanides and actinides in group 3; they do nothing.
+struct Placeholder {
+    int index;
+    int left, top, width, height;
+    std::string_view tooltip;
+    int focus;
+};
+constexpr std::array<Placeholder, 2> kPlaceholders = {{
+    {67, 1320, 4560, 495, 495, "Lanthanoide", 67},
+    {102, 1320, 5160, 255, 495, "Actinoide", 93},
+}};
+
+constexpr Control kControls[] = {
+    {Kind::Label, "Label4", 0, 240, 840, 1095, 255, "Hauptgruppe"},
+    {Kind::Label, "Label5", 0, 120, 1200, 1095, 375, "     I            II"},
+    {Kind::Label, "Label4", 1, 8520, 840, 1095, 255, "Hauptgruppe"},
+    {Kind::Label, "Label5", 1, 7200, 1200, 3855, 375,
+     "       III          IV          V           VI         VII        VIII"},
+    {Kind::Label, "Label8", -1, 3600, 2520, 975, 195, "Nebengruppe", kStandardFont, AutoSize},
+    {Kind::Label, "Label9", -1, 1440, 3000, 5775, 255,
+     " III           IV          V          VI          VII                         VIII                    I            II"},
+    {Kind::Label, "Label6", -1, 2640, 5880, 4215, 255, "*) Alle Isotope dieses Elements sind radioaktiv"},
+    {Kind::Label, "Label2", -1, 720, 6480, 885, 195, "Lanthanoide", kStandardFont, AutoSize},
+    {Kind::Label, "Label3", -1, 720, 7080, 660, 195, "Actinoide", kStandardFont, AutoSize},
+    // Period numbers, right of group 18.
+    {Kind::Label, "Label7", 0, 11040, 1800, 90, 195, "1", kStandardFont, AutoSize},
+    {Kind::Label, "Label7", 6, 11040, 2280, 90, 195, "2", kStandardFont, AutoSize},
+    {Kind::Label, "Label7", 1, 11040, 2880, 90, 195, "3", kStandardFont, AutoSize},
+    {Kind::Label, "Label7", 4, 11040, 3480, 90, 195, "4", kStandardFont, AutoSize},
+    {Kind::Label, "Label7", 5, 11040, 4080, 90, 195, "5", kStandardFont, AutoSize},
+    {Kind::Label, "Label7", 3, 11040, 4680, 90, 195, "6", kStandardFont, AutoSize},
+    {Kind::Label, "Label7", 2, 11040, 5280, 90, 195, "7", kStandardFont, AutoSize},
+    {Kind::Picture, "Image1", -1, 4320, 120, 2820, 570, {}},
+};
+
+constexpr Line kLines[] = {
+    {"Line1", -1, 120, 720, 11400, 720},
+    {"Line2", -1, 120, 720, 11400, 720, LineColor::WindowBackground, 2},
+    {"Line3", -1, 1680, 4920, 1680, 6240},
+    {"Line8", -1, 1680, 6240, 480, 6240},
+    {"Line9", -1, 480, 6240, 480, 6600},
+    {"Line10", -1, 480, 6600, 600, 6600},
+    {"Line4", -1, 1440, 5400, 1440, 6000},
+    {"Line5", -1, 1440, 6000, 240, 6000},
+    {"Line6", -1, 240, 6000, 240, 7200},
+    {"Line7", -1, 240, 7200, 600, 7200},
+};
+// clang-format on
+
+QPoint gridPosition(int row, int col)
+{
+    if (row == kRowL || row == kRowA)
+        return {1800 + 600 * (col - 1), row == kRowL ? 6360 : 6960};
+    return {120 + 600 * (col - 1), 1560 + 600 * (row - 1)};
+}
+
+} // namespace
+
+MainForm::MainForm()
+{
+    setObjectName(QStringLiteral("mainForm"));
+    setWindowTitle(qs(kAppTitle));
+    setWindowIcon(pictureIcon(picture::mainIcon));
+
+    auto *canvas = new QWidget(this);
+    canvas->setObjectName(QStringLiteral("mainFormClient"));
+    canvas->setFixedSize(px(kClientWidth), px(kClientHeight));
+    QPalette pal = canvas->palette();
+    pal.setColor(QPalette::Window, kBackground);
+    canvas->setPalette(pal);
+    canvas->setAutoFillBackground(true);
+
+    // The client area never stretches: a larger window shows more background.
+    auto *scrollFree = new QWidget(this);
+    scrollFree->setPalette(pal);
+    scrollFree->setAutoFillBackground(true);
+    canvas->setParent(scrollFree);
+    setCentralWidget(scrollFree);
+
+    build(canvas, kControls);
+    buildLines(canvas, kLines);
+    control<FormPicture>(canvas, "Image1")->setPicture(picture::title);
+    control<FormPicture>(canvas, "Image1")->setAccessibleName(QStringLiteral("Kemora"));
+    buildElementButtons(canvas);
+    buildMenu();
+
+    resize(px(kClientWidth), px(kClientHeight) + menuBar()->sizeHint().height());
+}
+
+void MainForm::buildElementButtons(QWidget *canvas)
+{
+    std::vector<std::pair<int, QPushButton *>> focusOrder;
+    for (const ElementButton &e : kElementButtons) {
+        auto *button = new QPushButton(qs(e.caption), canvas);
+        button->setObjectName(qs(e.name));
+        button->setToolTip(qs(e.tooltip));
+        const QPoint pos = gridPosition(e.row, e.col);
+        button->setGeometry(px(pos.x()), px(pos.y()), px(kButtonSize), px(kButtonSize));
+        button->setProperty("atomicNumber", e.z);
+        const int z = e.z;
+        connect(button, &QPushButton::clicked, this, [this, z] { elementClicked(z); });
+        focusOrder.emplace_back(e.focus, button);
+    }
+    for (const Placeholder &p : kPlaceholders) {
+        auto *button = new QPushButton(canvas);
+        button->setObjectName(QStringLiteral("Command1"));
+        button->setProperty("index", p.index);
+        button->setToolTip(qs(p.tooltip));
+        button->setAccessibleName(qs(p.tooltip));
+        button->setGeometry(px(p.left), px(p.top), px(p.width), px(p.height));
+        focusOrder.emplace_back(p.focus, button);
+    }
+    std::sort(focusOrder.begin(), focusOrder.end());
+    for (std::size_t i = 1; i < focusOrder.size(); ++i)
+        setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
+    focusOrder.front().second->setFocus();
+}
+
+void MainForm::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    auto named = [](auto *object, const char *name) {
+        object->setObjectName(QString::fromLatin1(name));
+        return object;
+    };
+    auto open = [this](Window w) { return [this, w] { emit openRequested(w); }; };
+
+    QMenu *datei = named(bar->addMenu(QStringLiteral("D&atei")), "mnuDatei");
+    connect(named(datei->addAction(QStringLiteral("beenden")), "mnuend"), &QAction::triggered, this,
+            &QWidget::close);
+
+    QMenu *tafeln = named(bar->addMenu(QStringLiteral("Ta&feln")), "mnu_tafeln");
+    QMenu *gefahr = named(tafeln->addMenu(QStringLiteral("Gefahrstoffe")), "mmnu_gefahr");
+    connect(named(gefahr->addAction(QStringLiteral("Sicherheitsratschläge (S-Sätze)")), "mnu_s"),
+            &QAction::triggered, this, open(Window::S_saetze));
+    connect(named(gefahr->addAction(QStringLiteral("Gefahrenhinweise (R-Sätze)")), "mnu_r"),
+            &QAction::triggered, this, open(Window::r_saetze));
+    connect(named(tafeln->addAction(QStringLiteral("Elektrochemische Spannungsreihe")), "mnuSpannung"),
+            &QAction::triggered, this, open(Window::spannung));
+
+    // "&Texte" and "&Verbindungen" act directly from the menu bar.
+    connect(named(bar->addAction(QStringLiteral("&Texte")), "mnueTexte"), &QAction::triggered, this,
+            open(Window::lexikon));
+    connect(named(bar->addAction(QStringLiteral("&Verbindungen")), "mnuverbind"), &QAction::triggered,
+            this, open(Window::verbauswahl));
+
+    QMenu *hilfe = named(bar->addMenu(QStringLiteral("?")), "mnuHilfe");
+    connect(named(hilfe->addAction(QStringLiteral("&Hilfe")), "mnuhelp"), &QAction::triggered, this,
+            open(Window::Hilfe));
+    connect(named(hilfe->addAction(QStringLiteral("&Info")), "mnuinfo"), &QAction::triggered, this,
+            open(Window::frmAbout));
+
+    for (QMenu *menu : {datei, tafeln, gefahr, hilfe})
+        menu->menuAction()->setObjectName(menu->objectName());
+}
+
+void MainForm::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit unloaded();
+}
+
+void MainForm::elementClicked(int atomicNumber)
+{
+    // The whole record, all fourteen fields, replaces the chosen element.
+    current_element = elementRecord(atomicNumber);
+    emit openRequested(Window::Ele);
+}
+
+} // namespace kemora::forms

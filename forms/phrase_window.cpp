@@ -1,0 +1,114 @@
+#include "forms/phrase_window.h"
+
+#include "forms/pictures.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+namespace kemora::forms {
+
+namespace {
+
+// Draws list entries with their TABs expanded to the list box's default tab
+// stops: every 32 dialog units, that is eight average character widths.
+class TabStopDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        const QFontMetrics metrics(opt.font);
+        const int tabStop = tabDistance(metrics);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                              : QPalette::Text));
+        int x = 0;
+        const auto fields = text.split(QLatin1Char('\t'));
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (i > 0)
+                x = (x / tabStop + 1) * tabStop;
+            painter->drawText(QRect(area.left() + x, area.top(), area.width() - x, area.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fields[i]);
+            x += metrics.horizontalAdvance(fields[i]);
+        }
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics metrics(option.font);
+        const QString text = index.data().toString();
+        int x = 0;
+        const auto fields = text.split(QLatin1Char('\t'));
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (i > 0)
+                x = (x / tabDistance(metrics) + 1) * tabDistance(metrics);
+            x += metrics.horizontalAdvance(fields[i]);
+        }
+        size.setWidth(x + 8);
+        return size;
+    }
+
+private:
+    static int tabDistance(const QFontMetrics &metrics)
+    {
+        return 8 * metrics.averageCharWidth();
+    }
+};
+
+} // namespace
+
+QString phraseEntry(char letter, const Phrase &phrase)
+{
+    return QString(QLatin1Char(letter)) + QLatin1Char('\t') + QString::number(phrase.number)
+        + QLatin1Char('\t') + qs(phrase.text);
+}
+
+PhraseWindow::PhraseWindow(const PhraseWindowLayout &layout, QWidget *owner)
+    : FormWindow(owner, layout.clientWidth, layout.clientHeight)
+    , layout_(layout)
+{
+    setObjectName(QString::fromUtf8(layout.objectName));
+    setWindowTitle(QString::fromUtf8(layout.caption));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | layout.frameButtons);
+    setWindowIcon(pictureIcon(picture::waterIcon));
+    setBackground(layout.background);
+}
+
+void PhraseWindow::buildControls()
+{
+    const Control controls[] = {
+        {Kind::ListBox, "List1", -1, 120, 240, layout_.listWidth, 5520, {}},
+        {Kind::Button, "leave", -1, layout_.leaveLeft, 5880, 2055, 375, "&verlassen"},
+    };
+    build(this, controls);
+    auto *list = control<QListWidget>(this, "List1");
+    list->setItemDelegate(new TabStopDelegate(list));
+    connect(control<QPushButton>(this, "leave"), &QPushButton::clicked, this, [this] { unload(true); });
+}
+
+void PhraseWindow::loadStep()
+{
+    auto *list = control<QListWidget>(this, "List1");
+    for (const Phrase &phrase : layout_.phrases)
+        list->addItem(phraseEntry(layout_.letter, phrase));
+    list->setFocus();
+}
+
+} // namespace kemora::forms

@@ -1,0 +1,14 @@
+// The list of hazard phrases (R-Sätze), on a red window.
+#pragma once
+
+#include "forms/phrase_window.h"
+
+namespace kemora::forms {
+
+class RSaetze final : public PhraseWindow {
+    Q_OBJECT
+public:
+    explicit RSaetze(QWidget *owner = nullptr);
+};
+
+} // namespace kemora::forms

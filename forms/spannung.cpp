@@ -1,0 +1,163 @@
+#include "forms/spannung.h"
+
+#include "forms/pictures.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
+
+namespace kemora::forms {
+
+namespace {
+
+constexpr int kClientWidth = 11880;
+constexpr int kClientHeight = 6915;
+constexpr int kRowPitch = 19;  // pixels from one row to the next
+constexpr int kBorder = 2;     // the picture boxes' standard border
+
+// clang-format off
+constexpr Control kControls[] = {
+    {Kind::Label, "Label1", -1, 2280, 120, 7680, 330, "Elektrochemische Spannungsreihe, Standardpotentiale", arial(14.25, true), AutoSize},
+    {Kind::Label, "Label2", 0, 5280, 600, 480, 195, "E° in V", kStandardFont, AutoSize},
+    {Kind::Label, "Label2", 1, 11040, 600, 480, 195, "E° in V", kStandardFont, AutoSize},
+    {Kind::Button, "Command1", -1, 3840, 6360, 1815, 375, "&OK"},
+};
+constexpr Control kPicture1 = {Kind::Picture, "Picture1", -1, 120, 840, 5775, 5295, {}};
+constexpr Control kPicture2 = {Kind::Picture, "Picture2", -1, 6000, 840, 5775, 5535, {}};
+// clang-format on
+
+QFont tableFont(qreal pixelSize)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(0);
+    font.setPointSizeF(pixelSize * 72.0 / 96.0);
+    return font;
+}
+
+// Draws one formula at `left`, vertically centred on the row, no wider than
+// `maxWidth`: a formula that would run into the next column gets a smaller type.
+void drawFormula(QPainter &painter, const QString &formula, qreal left, qreal rowTop, qreal maxWidth)
+{
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    qreal size = 14;
+    doc.setDefaultFont(tableFont(size));
+    doc.setHtml(formulaHtml(formula));
+    while (doc.idealWidth() > maxWidth && size > 8) {
+        size -= 0.5;
+        doc.setDefaultFont(tableFont(size));
+    }
+    painter.save();
+    painter.translate(left, rowTop + (kRowPitch - doc.size().height()) / 2.0);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    doc.documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+} // namespace
+
+QString formulaHtml(const QString &formula)
+{
+    static const QString subscripts = QStringLiteral("₀₁₂₃₄₅₆₇₈₉");
+    static const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻");
+    static const QString superPlain = QStringLiteral("0123456789+\u2212");
+    QString html;
+    enum { Normal, Sub, Sup } mode = Normal;
+    auto switchTo = [&](decltype(mode) next) {
+        if (mode == next)
+            return;
+        if (mode == Sub)
+            html += QStringLiteral("</sub>");
+        if (mode == Sup)
+            html += QStringLiteral("</sup>");
+        if (next == Sub)
+            html += QStringLiteral("<sub>");
+        if (next == Sup)
+            html += QStringLiteral("<sup>");
+        mode = next;
+    };
+    for (const QChar c : formula) {
+        if (const auto i = subscripts.indexOf(c); i >= 0) {
+            switchTo(Sub);
+            html += QChar(char16_t(u'0' + i));
+        } else if (const auto j = superscripts.indexOf(c); j >= 0) {
+            switchTo(Sup);
+            html += superPlain.at(j);
+        } else {
+            switchTo(Normal);
+            html += QString(c).toHtmlEscaped();
+        }
+    }
+    switchTo(Normal);
+    return html;
+}
+
+SeriesTable::SeriesTable(std::span<const HalfReaction> rows, QSize tableSize, QWidget *parent)
+    : QWidget(parent)
+    , rows_(rows)
+    , tableSize_(tableSize)
+{
+}
+
+void SeriesTable::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::HighlightedText));
+    QStyleOptionFrame option;
+    option.initFrom(this);
+    option.rect = rect();
+    option.lineWidth = kBorder;
+    option.state |= QStyle::State_Sunken;
+    style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
+
+    // The table: black on white, at its own size in the top-left corner.
+    painter.translate(kBorder, kBorder);
+    const QRect table(QPoint(0, 0), tableSize_);
+    painter.setClipRect(table);
+    painter.fillRect(table, Qt::white);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const qreal w = tableSize_.width();
+    const qreal arrowX = 0.40 * w;
+    const qreal rightX = 0.52 * w;
+    const qreal potentialX = 0.90 * w;
+    painter.setPen(Qt::black);
+    painter.setFont(tableFont(14));
+    int top = 0;
+    for (const HalfReaction &r : rows_) {
+        drawFormula(painter, qs(r.left), 2, top, arrowX - 6);
+        painter.drawText(QRectF(arrowX, top, rightX - arrowX, kRowPitch), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("⇔"));
+        drawFormula(painter, qs(r.right), rightX, top, potentialX - rightX - 4);
+        painter.drawText(QRectF(potentialX, top, w - potentialX, kRowPitch),
+                         Qt::AlignLeft | Qt::AlignVCenter, qs(r.potential));
+        top += kRowPitch;
+    }
+}
+
+Spannung::Spannung(QWidget *owner)
+    : FormWindow(owner, kClientWidth, kClientHeight)
+{
+    setObjectName(QStringLiteral("spannung"));
+    setWindowTitle(QStringLiteral("Elektrochemische Spannungsreihe, Standardpotentiale"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(pictureIcon(picture::waterIcon));
+}
+
+void Spannung::buildControls()
+{
+    const std::span<const HalfReaction> all(kElectrochemicalSeries);
+    auto *left = new SeriesTable(all.first(kSeriesLeftRows), QSize(375, 343), this);
+    applyControl(left, kPicture1);
+    left->setAccessibleName(QStringLiteral("Spannungsreihe, Reihen 1 bis 18"));
+    auto *right = new SeriesTable(all.subspan(kSeriesLeftRows), QSize(373, 359), this);
+    applyControl(right, kPicture2);
+    right->setAccessibleName(QStringLiteral("Spannungsreihe, Reihen 19 bis 37"));
+    build(this, kControls);
+    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, [this] { unload(true); });
+}
+
+} // namespace kemora::forms

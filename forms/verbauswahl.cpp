@@ -1,0 +1,222 @@
+#include "forms/verbauswahl.h"
+
+#include "forms/pictures.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace kemora::forms {
+
+namespace {
+
+constexpr int kClientWidth = 11340;
+constexpr int kClientHeight = 6735;
+
+constexpr Font kCaptionFont = arial(9.75, true);
+constexpr Font kValueFont = sansSerif(9.75);
+constexpr std::string_view kTempTip = "z=zersetzlich / subl. = sublimiert";
+
+// Focusable controls are listed in their keyboard order.
+// clang-format off
+constexpr Control kControls[] = {
+    {Kind::Label, "Label1", -1, 0, 120, 11580, 660, "Verbindungen", arial(24, true), AlignCenter},
+    {Kind::ListBox, "lb_name", -1, 240, 960, 2775, 4155, {}, kStandardFont, Sorted},
+    {Kind::Button, "cancel_button", -1, 1920, 6120, 1335, 495, "&v&erlassen"},
+    {Kind::ListBox, "lb_verb", -1, 3120, 960, 1815, 4155, {}, kStandardFont, Sorted},
+    {Kind::Label, "Label2", -1, 240, 5280, 2535, 255, "Dichte  gasförmiger Stoffe bei 0°C"},
+    {Kind::Label, "Label4", -1, 240, 5520, 4335, 255, "Aggregatzustand: g=gasförmig, l=flüssig, s=fest"},
+    {Kind::Label, "lbl_Name", -1, 5520, 960, 1170, 240, "Verbindung:", kCaptionFont, AutoSize},
+    {Kind::Label, "name_verb", -1, 6840, 960, 3885, 315, {}, arial(9.75)},
+    {Kind::Label, "lbl_formel", -1, 5520, 1440, 735, 240, "Formel:", kCaptionFont, AutoSize},
+    {Kind::Label, "formel", -1, 6360, 1440, 1815, 255, {}, kValueFont},
+    {Kind::Label, "Label3", -1, 8520, 1440, 2205, 240, "Aggregatzust. bei 25°C:", kCaptionFont, AutoSize, "g=gasförmig / l=flüssig / s=fest"},
+    {Kind::Label, "aggre", -1, 10800, 1440, 495, 255, {}, kValueFont, NoFlags, "g=gasförmig / l=flüssig / s=solid"},
+    {Kind::Label, "lbl_dichte", -1, 5520, 1920, 2625, 240, "Dichte in g*cm^-3 bei 25°C: ", kCaptionFont, AutoSize, "Dichte gasförmiger Stoffe bei 0°C"},
+    {Kind::Label, "dichte", -1, 8160, 1920, 1695, 255, {}, kValueFont},
+    {Kind::Label, "lbl_molar", -1, 5520, 2400, 1425, 240, "Molare Masse: ", kCaptionFont, AutoSize},
+    {Kind::Label, "molar", -1, 6960, 2400, 1695, 255, {}, kValueFont},
+    {Kind::Label, "lbl_schmelz", -1, 5520, 2880, 1995, 240, "Schmelztemperatur: ", kCaptionFont, AutoSize, kTempTip},
+    {Kind::Label, "schmelz", -1, 7560, 2880, 1095, 255, {}, kValueFont},
+    {Kind::Label, "lbl_sied", -1, 8760, 2880, 1155, 240, "Siedetemp.:", kCaptionFont, AutoSize, kTempTip},
+    {Kind::Label, "Sied", -1, 9960, 2880, 1335, 255, {}, kValueFont},
+    {Kind::Label, "lbl_se", -1, 5520, 3360, 1785, 240, "Standard-Entropie:", kCaptionFont, AutoSize},
+    {Kind::Label, "se", -1, 7440, 3360, 2895, 255, {}, kValueFont},
+    {Kind::Label, "lbl_bildung", -1, 5520, 3840, 2715, 240, "Standard-Bildungsenthalpie:", kCaptionFont, AutoSize},
+    {Kind::Label, "sbe", -1, 8400, 3840, 2775, 255, {}, kValueFont},
+    {Kind::Label, "lbl_fsbe", -1, 5520, 4320, 3270, 240, "Freie Standard-Bildungsentahlpie:", kCaptionFont, AutoSize},
+    {Kind::Label, "fsbe", -1, 8880, 4320, 2175, 255, {}, kValueFont},
+    {Kind::TextBox, "Textfeld", -1, 5520, 4680, 5535, 1935, {}, kStandardFont, ReadOnly | WordWrap},
+    {Kind::Button, "Command1", -1, 3480, 6120, 1335, 495, "&Kopieren"},
+};
+
+constexpr Line kLines[] = {
+    {"Line1", -1, 0, 720, 11640, 720},
+    {"Line2", -1, 0, 720, 11640, 720, LineColor::WindowBackground, 2},
+    {"Line3", -1, 5160, 960, 5160, 6600},
+    {"Line4", -1, 5160, 960, 5160, 6600, LineColor::WindowBackground, 2},
+};
+// clang-format on
+
+// One row of the panel: caption label, value label, the record field and the
+// unit appended to it.
+struct PanelRow {
+    const char *caption;
+    const char *value;
+    std::string_view CompoundRecord::*field;
+    const char *unit;
+};
+
+// In the order in which a shown compound's missing rows are hidden.
+constexpr PanelRow kRows[] = {
+    {"lbl_Name", "name_verb", &CompoundRecord::name, ""},
+    {"Label3", "aggre", &CompoundRecord::state, ""},
+    {"lbl_dichte", "dichte", &CompoundRecord::density, ""},
+    {"lbl_formel", "formel", &CompoundRecord::formula, ""},
+    {"lbl_fsbe", "fsbe", &CompoundRecord::free_enthalpy_of_formation, "   kJ*mol^-1"},
+    {"lbl_molar", "molar", &CompoundRecord::molar_mass, "  g*mol^-1"},
+    {"lbl_bildung", "sbe", &CompoundRecord::enthalpy_of_formation, "   kJ*mol^-1"},
+    {"lbl_schmelz", "schmelz", &CompoundRecord::melting_point, " °C"},
+    {"lbl_se", "se", &CompoundRecord::entropy, "   J*mol^-1*K^-1"},
+    {"lbl_sied", "Sied", &CompoundRecord::boiling_point, " °C"},
+};
+
+// The panel from top to bottom, left to right, as the clipboard lists it.
+constexpr int kReadingOrder[] = {0, 3, 1, 2, 5, 7, 9, 8, 6, 4};
+
+QString joined(const CompoundRecord &r)
+{
+    return qs(r.text1) + qs(r.text2);
+}
+
+} // namespace
+
+Verbauswahl::Verbauswahl(QWidget *owner)
+    : FormWindow(owner, kClientWidth, kClientHeight)
+{
+    setObjectName(QStringLiteral("verbauswahl"));
+    setWindowTitle(QStringLiteral("Verbindung auswählen"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(pictureIcon(picture::mainIcon));
+}
+
+Verbauswahl::~Verbauswahl() = default;
+
+void Verbauswahl::buildControls()
+{
+    build(this, kControls);
+    buildLines(this, kLines);
+    connect(control<QListWidget>(this, "lb_name"), &QListWidget::itemSelectionChanged, this,
+            [this] { entryChosen(Key::Name); });
+    connect(control<QListWidget>(this, "lb_verb"), &QListWidget::itemSelectionChanged, this,
+            [this] { entryChosen(Key::Formula); });
+    connect(control<QPushButton>(this, "cancel_button"), &QPushButton::clicked, this,
+            [this] { unload(true); });
+    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
+            &Verbauswahl::copyClicked);
+}
+
+void Verbauswahl::loadStep()
+{
+    for (std::size_t i = 0; i < std::size(kRows); ++i)
+        savedCaptions_[i] = control<QLabel>(this, kRows[i].caption)->text();
+
+    table_ = std::make_unique<CompoundTable>();
+    QStringList names;
+    QStringList formulas;
+    names.reserve(kCompoundCount);
+    formulas.reserve(kCompoundCount);
+    for (int slot = 1; slot <= kCompoundCount; ++slot) {
+        names << qs(table_->slot(slot).name);
+        formulas << qs(table_->slot(slot).formula);
+    }
+    fillSorted(control<QListWidget>(this, "lb_name"), names);
+    fillSorted(control<QListWidget>(this, "lb_verb"), formulas);
+    showing_ = false;
+    control<QListWidget>(this, "lb_name")->setFocus();
+}
+
+void Verbauswahl::unloadStep()
+{
+    table_.reset();
+    showing_ = false;
+}
+
+void Verbauswahl::entryChosen(Key key)
+{
+    auto *chosen = control<QListWidget>(this, key == Key::Name ? "lb_name" : "lb_verb");
+    auto *other = control<QListWidget>(this, key == Key::Name ? "lb_verb" : "lb_name");
+    const QListWidgetItem *item = selectedEntry(chosen);
+    if (!item || !table_)
+        return;
+    const QString searchKey = item->text();
+    {
+        // Clearing the other list is no choice of the user: its handler stays quiet.
+        const QSignalBlocker blocker(other);
+        other->setCurrentRow(-1);
+        other->clearSelection();
+    }
+    // Every matching slot is shown in turn, so the last match stays.
+    for (int slot = 1; slot <= kCompoundSlots; ++slot) {
+        const CompoundRecord &r = table_->slot(slot);
+        if (qs(key == Key::Name ? r.name : r.formula) == searchKey)
+            showSlot(r);
+    }
+}
+
+void Verbauswahl::showSlot(const CompoundRecord &record)
+{
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        const PanelRow &row = kRows[i];
+        auto *caption = control<QLabel>(this, row.caption);
+        auto *value = control<QLabel>(this, row.value);
+        caption->setText(savedCaptions_[i]);
+        value->setText(qs(record.*row.field) + QString::fromUtf8(row.unit));
+    }
+    control<QPlainTextEdit>(this, "Textfeld")->setPlainText(joined(record));
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        const PanelRow &row = kRows[i];
+        auto *caption = control<QLabel>(this, row.caption);
+        auto *value = control<QLabel>(this, row.value);
+        if (value->text() == QStringLiteral("-") + QString::fromUtf8(row.unit)) {
+            caption->clear();
+            value->clear();
+        }
+        caption->adjustSize();
+    }
+    showing_ = true;
+}
+
+QString Verbauswahl::clipboardText() const
+{
+    if (!showing_)
+        return {};
+    QString out;
+    for (int i : kReadingOrder) {
+        const QString caption = control<QLabel>(this, kRows[i].caption)->text();
+        if (caption.isEmpty())
+            continue;
+        const QString separator = caption.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" ");
+        out += caption + separator + control<QLabel>(this, kRows[i].value)->text() + QLatin1Char('\n');
+    }
+    const QString description = control<QPlainTextEdit>(this, "Textfeld")->toPlainText();
+    if (!description.isEmpty())
+        out += QLatin1Char('\n') + description + QLatin1Char('\n');
+    return out;
+}
+
+void Verbauswahl::copyClicked()
+{
+    if (!showing_)
+        return;
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(clipboardText());
+    }
+}
+
+} // namespace kemora::forms

@@ -1,0 +1,86 @@
+// Shared by the window tests: the program's look and feel, finding controls by
+// their design names, and clean-up that checks nothing stayed open.
+#pragma once
+
+#include "app/application.h"
+#include "app/navigation.h"
+#include "forms/form_builder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace kemora::test {
+
+using forms::control;
+
+inline void setUpApplication()
+{
+    app::setUpLookAndFeel(*qApp);
+}
+
+// Starts the program and goes past the splash, as a user pressing a key.
+inline forms::MainForm *startToMainWindow()
+{
+    app::startUp();
+    QTest::keyClick(app::windows().frmSplash.get(), Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return app::windows().mainForm.get();
+}
+
+inline void closeEverything()
+{
+    app::closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline QString labelText(const QWidget *window, const char *name, int index = -1)
+{
+    const auto *label = control<QLabel>(window, name, index);
+    return label ? label->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+inline void clickButton(const QWidget *window, const char *name, int index = -1)
+{
+    auto *button = control<QPushButton>(window, name, index);
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Selects the first entry of a list with this text, as a click would.
+inline bool selectEntry(QListWidget *list, const QString &text)
+{
+    const auto items = list->findItems(text, Qt::MatchExactly);
+    if (items.isEmpty())
+        return false;
+    const QRect rect = list->visualItemRect(items.front());
+    list->scrollToItem(items.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
+    Q_UNUSED(rect);
+    return list->selectedItems().value(0) == items.front();
+}
+
+// The next widget that Tab moves to.
+inline QWidget *nextTabStop(QWidget *from)
+{
+    QWidget *w = from->nextInFocusChain();
+    while (w != from && (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(from->window())))
+        w = w->nextInFocusChain();
+    return w;
+}
+
+inline QStringList entries(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+} // namespace kemora::test

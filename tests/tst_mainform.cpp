@@ -1,0 +1,255 @@
+// The periodic-table window: the element buttons at their grid places with
+// the window's own captions and tooltips, the focus chain, labels, lines and
+// the menu tree with its access keys.
+#include "test_support.h"
+
+#include "data/element_record.h"
+#include "forms/mainForm.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace kemora;
+using namespace kemora::test;
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { closeEverything(); }
+    void window();
+    void buttons_data();
+    void buttons();
+    void everyElementHasOneButton();
+    void placeholders();
+    void focusChain();
+    void labels_data();
+    void labels();
+    void etchedRuleAndConnectors();
+    void menuTree_data();
+    void menuTree();
+    void resizeMovesNothing();
+
+private:
+    forms::MainForm *main_ = nullptr;
+};
+
+void TestMainForm::initTestCase()
+{
+    setUpApplication();
+    main_ = startToMainWindow();
+    QVERIFY(main_);
+}
+
+void TestMainForm::window()
+{
+    QCOMPARE(main_->objectName(), QStringLiteral("mainForm"));
+    QCOMPARE(main_->windowTitle(), QStringLiteral("Kemora 1.1"));
+    QVERIFY(!main_->isModal());
+    const QWidget *client = main_->findChild<QWidget *>(QStringLiteral("mainFormClient"));
+    QCOMPARE(client->size(), QSize(766, 516));
+    QCOMPARE(client->palette().color(QPalette::Window), QColor(192, 192, 255));
+    QVERIFY(!main_->windowIcon().isNull());
+}
+
+void TestMainForm::buttons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QPoint>("topLeftTwips");
+    // Corners and rows of the table, and the captions the window owns.
+    QTest::newRow("H") << "h" << "H" << "Wasserstoff" << QPoint(120, 1560);
+    QTest::newRow("He") << "he" << "He" << "Helium" << QPoint(120 + 17 * 600, 1560);
+    QTest::newRow("F") << "f" << "F" << "Flour" << QPoint(120 + 16 * 600, 1560 + 600);
+    QTest::newRow("Sr") << "sr" << "Sr" << "Stroncium" << QPoint(720, 1560 + 4 * 600);
+    QTest::newRow("Mo") << "mo" << "Mo" << "Molydän" << QPoint(120 + 5 * 600, 1560 + 4 * 600);
+    QTest::newRow("Tc") << "tc" << "Tc*" << "Technetium" << QPoint(120 + 6 * 600, 1560 + 4 * 600);
+    QTest::newRow("Cs") << "cs" << "Cs" << "Cäsium" << QPoint(120, 1560 + 5 * 600);
+    QTest::newRow("Hf") << "hf" << "Hf" << "Hafnium" << QPoint(120 + 3 * 600, 1560 + 5 * 600);
+    QTest::newRow("Bi") << "bi" << "Bi" << "Bsimut" << QPoint(120 + 14 * 600, 1560 + 5 * 600);
+    QTest::newRow("Fr") << "fr" << "Fr*" << "Frnacium" << QPoint(120, 1560 + 6 * 600);
+    QTest::newRow("Unq") << "unq" << "Unq*" << "Unnilquadium" << QPoint(120 + 3 * 600, 1560 + 6 * 600);
+    QTest::newRow("Une") << "une" << "Une*" << "Unnilennium" << QPoint(120 + 8 * 600, 1560 + 6 * 600);
+    QTest::newRow("La") << "la" << "La" << "Lanthan" << QPoint(1800, 6360);
+    QTest::newRow("Ho") << "ho" << "Ho" << "Holium" << QPoint(1800 + 10 * 600, 6360);
+    QTest::newRow("Lu") << "lu" << "Lu" << "Lutetium" << QPoint(1800 + 14 * 600, 6360);
+    QTest::newRow("Ac") << "ac" << "Ac*" << "Actinium" << QPoint(1800, 6960);
+    QTest::newRow("U") << "u" << "U*" << "Uranium" << QPoint(1800 + 3 * 600, 6960);
+    QTest::newRow("Fm") << "rm" << "Fm*" << "Fermium" << QPoint(1800 + 11 * 600, 6960);
+    QTest::newRow("No") << "no" << "No*" << "Nobelium" << QPoint(1800 + 13 * 600, 6960);
+    QTest::newRow("Lr") << "lr" << "Lr" << "Lawrencium" << QPoint(1800 + 14 * 600, 6960);
+}
+
+void TestMainForm::buttons()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, tooltip);
+    QFETCH(QPoint, topLeftTwips);
+    auto *button = main_->findChild<QPushButton *>(name);
+    QVERIFY(button);
+    QCOMPARE(button->text(), caption);
+    QCOMPARE(button->toolTip(), tooltip);
+    QCOMPARE(button->geometry(), QRect(forms::px(topLeftTwips.x()), forms::px(topLeftTwips.y()), 33, 33));
+}
+
+void TestMainForm::everyElementHasOneButton()
+{
+    QSet<int> seen;
+    QSet<QString> names;
+    for (auto *button : main_->findChildren<QPushButton *>()) {
+        const QVariant z = button->property("atomicNumber");
+        if (!z.isValid())
+            continue;
+        QVERIFY2(!seen.contains(z.toInt()), qPrintable(button->objectName()));
+        seen.insert(z.toInt());
+        names.insert(button->objectName());
+        // The button copies its own element: Z for Z.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(QString::fromUtf8(current_element.ordzahl.data(), qsizetype(current_element.ordzahl.size())),
+                 QString::number(z.toInt()));
+        app::openSecondaryWindow()->unload(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(seen.size(), 109);
+    QCOMPARE(names.size(), 109);
+}
+
+void TestMainForm::placeholders()
+{
+    auto *lanthanides = control<QPushButton>(main_, "Command1", 67);
+    auto *actinides = control<QPushButton>(main_, "Command1", 102);
+    QVERIFY(lanthanides && actinides);
+    QCOMPARE(lanthanides->toolTip(), QStringLiteral("Lanthanoide"));
+    QCOMPARE(actinides->toolTip(), QStringLiteral("Actinoide"));
+    QCOMPARE(lanthanides->geometry(), QRect(88, 304, 33, 33));
+    QCOMPARE(actinides->geometry(), QRect(88, 344, 17, 33));
+    QVERIFY(lanthanides->text().isEmpty() && !lanthanides->accessibleName().isEmpty());
+    QTest::mouseClick(lanthanides, Qt::LeftButton);
+    QTest::mouseClick(actinides, Qt::LeftButton);
+    QVERIFY(!app::openSecondaryWindow());
+}
+
+void TestMainForm::focusChain()
+{
+    // Tab visits the buttons in the order of the design's focus column.
+    const QStringList expected = {"h", "he", "li", "be", "ne", "f", "o", "n", "c", "b", "mg", "na",
+                                  "ca", "k", "ti", "sc", "ar", "cl", "s", "p", "si", "al", "ga", "as",
+                                  "se", "nb", "zn", "cu", "ni", "co", "fe", "mn", "cr", "v", "sr", "rb"};
+    QWidget *w = main_->findChild<QPushButton *>(QStringLiteral("h"));
+    for (const QString &name : expected) {
+        QCOMPARE(w->objectName(), name);
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus || !qobject_cast<QPushButton *>(w))
+            w = w->nextInFocusChain();
+    }
+    // Around the placeholders and to the last place.
+    auto next = [](QWidget *from) {
+        QWidget *n = from->nextInFocusChain();
+        while (!qobject_cast<QPushButton *>(n))
+            n = n->nextInFocusChain();
+        return n;
+    };
+    QCOMPARE(next(main_->findChild<QPushButton *>(QStringLiteral("hf")))->objectName(), QStringLiteral("Command1"));
+    QCOMPARE(next(control<QPushButton>(main_, "Command1", 67))->objectName(), QStringLiteral("ba"));
+    QCOMPARE(next(main_->findChild<QPushButton *>(QStringLiteral("md")))->objectName(), QStringLiteral("no"));
+    QCOMPARE(next(main_->findChild<QPushButton *>(QStringLiteral("no")))->objectName(), QStringLiteral("rm"));
+}
+
+void TestMainForm::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Hauptgruppe left") << "Label4" << 0 << "Hauptgruppe";
+    QTest::newRow("I II") << "Label5" << 0 << "     I            II";
+    QTest::newRow("III to VIII") << "Label5" << 1
+        << "       III          IV          V           VI         VII        VIII";
+    QTest::newRow("Nebengruppe") << "Label8" << -1 << "Nebengruppe";
+    QTest::newRow("subgroups") << "Label9" << -1
+        << " III           IV          V          VI          VII                         VIII                    I            II";
+    QTest::newRow("legend") << "Label6" << -1 << "*) Alle Isotope dieses Elements sind radioaktiv";
+    QTest::newRow("Lanthanoide") << "Label2" << -1 << "Lanthanoide";
+    QTest::newRow("Actinoide") << "Label3" << -1 << "Actinoide";
+    QTest::newRow("period 2") << "Label7" << 6 << "2";
+    QTest::newRow("period 7") << "Label7" << 2 << "7";
+}
+
+void TestMainForm::labels()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QCOMPARE(labelText(main_, name.toLatin1().constData(), index), text);
+}
+
+void TestMainForm::etchedRuleAndConnectors()
+{
+    auto *dark = main_->findChild<forms::FormLine *>(QStringLiteral("Line1"));
+    auto *light = main_->findChild<forms::FormLine *>(QStringLiteral("Line2"));
+    QVERIFY(dark && light);
+    QCOMPARE(dark->line(), light->line());
+    QCOMPARE(dark->color(), QColor(Qt::black));
+    QCOMPARE(light->color(), QColor(Qt::white));
+    // The dark line lies over the light one, and both under every button.
+    const auto order = dark->parentWidget()->children();
+    QVERIFY(order.indexOf(dark) > order.indexOf(light));
+    QVERIFY(order.indexOf(light) < order.indexOf(main_->findChild<QPushButton *>(QStringLiteral("h"))));
+    QCOMPARE(main_->findChild<forms::FormLine *>(QStringLiteral("Line3"))->line(), QLine(112, 328, 112, 416));
+    QCOMPARE(main_->findChild<forms::FormLine *>(QStringLiteral("Line7"))->line(), QLine(16, 480, 40, 480));
+}
+
+void TestMainForm::menuTree_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("parentMenu");  // empty: on the menu bar
+    QTest::newRow("Datei") << "mnuDatei" << "D&atei" << "";
+    QTest::newRow("beenden") << "mnuend" << "beenden" << "mnuDatei";
+    QTest::newRow("Tafeln") << "mnu_tafeln" << "Ta&feln" << "";
+    QTest::newRow("Gefahrstoffe") << "mmnu_gefahr" << "Gefahrstoffe" << "mnu_tafeln";
+    QTest::newRow("S-Sätze") << "mnu_s" << "Sicherheitsratschläge (S-Sätze)" << "mmnu_gefahr";
+    QTest::newRow("R-Sätze") << "mnu_r" << "Gefahrenhinweise (R-Sätze)" << "mmnu_gefahr";
+    QTest::newRow("Spannungsreihe") << "mnuSpannung" << "Elektrochemische Spannungsreihe" << "mnu_tafeln";
+    QTest::newRow("Texte") << "mnueTexte" << "&Texte" << "";
+    QTest::newRow("Verbindungen") << "mnuverbind" << "&Verbindungen" << "";
+    QTest::newRow("?") << "mnuHilfe" << "?" << "";
+    QTest::newRow("Hilfe") << "mnuhelp" << "&Hilfe" << "mnuHilfe";
+    QTest::newRow("Info") << "mnuinfo" << "&Info" << "mnuHilfe";
+}
+
+void TestMainForm::menuTree()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, parentMenu);
+    QAction *action = main_->findChild<QAction *>(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), text);
+    QVERIFY(action->shortcut().isEmpty());
+    QVERIFY(!action->isCheckable());
+    const QList<QAction *> siblings = parentMenu.isEmpty()
+        ? main_->menuBar()->actions()
+        : main_->findChild<QMenu *>(parentMenu)->actions();
+    QVERIFY(siblings.contains(action));
+    if (parentMenu.isEmpty()) {
+        const QStringList bar = {"D&atei", "Ta&feln", "&Texte", "&Verbindungen", "?"};
+        QCOMPARE(main_->menuBar()->actions().indexOf(action), bar.indexOf(text));
+    }
+}
+
+void TestMainForm::resizeMovesNothing()
+{
+    auto *h = main_->findChild<QPushButton *>(QStringLiteral("h"));
+    const QRect before = h->geometry();
+    main_->resize(400, 300);
+    QCoreApplication::processEvents();
+    QCOMPARE(h->geometry(), before);
+    main_->resize(1000, 800);
+    QCoreApplication::processEvents();
+    QCOMPARE(h->geometry(), before);
+}
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"

@@ -1,0 +1,115 @@
+// The splash: its version text, the keys that go on and those that do not,
+// and the places where a click goes on.
+#include "test_support.h"
+
+#include "data/element_record.h"
+
+using namespace kemora;
+using namespace kemora::test;
+
+class TestSplash : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void init() { app::startUp(); }
+    void cleanup() { closeEverything(); }
+    void loadStepSetsVersionAndFillsTable();
+    void keys_data();
+    void keys();
+    void clicks_data();
+    void clicks();
+    void leftAloneStaysUp();
+};
+
+namespace {
+forms::FrmSplash *splash()
+{
+    return app::windows().frmSplash.get();
+}
+bool wentOn()
+{
+    QCoreApplication::processEvents();
+    return !app::windows().frmSplash && app::windows().mainForm && app::windows().mainForm->isVisible();
+}
+} // namespace
+
+void TestSplash::loadStepSetsVersionAndFillsTable()
+{
+    QCOMPARE(labelText(splash(), "lblVersion"), QStringLiteral("Version 1.1.0"));
+    QCOMPARE(labelText(splash(), "lblProductName"), QStringLiteral("Kemora"));
+    QCOMPARE(labelText(splash(), "lblPlatform"), QStringLiteral("für Windows"));
+    // The version label keeps its right edge, shared with the platform label.
+    const QRect version = control<QLabel>(splash(), "lblVersion")->geometry();
+    const QRect platform = control<QLabel>(splash(), "lblPlatform")->geometry();
+    QCOMPARE(version.right(), platform.right());
+    QCOMPARE(version.right() + 1, forms::px(6855));
+    QCOMPARE(QString::fromUtf8(elementRecord(109).smbo.data()), QStringLiteral("Une"));
+    QVERIFY(splash()->windowFlags() & Qt::FramelessWindowHint);
+}
+
+void TestSplash::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("letter") << int(Qt::Key_A) << "a" << true;
+    QTest::newRow("digit") << int(Qt::Key_7) << "7" << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << " " << true;
+    QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << true;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b" << true;
+    QTest::newRow("shift") << int(Qt::Key_Shift) << "" << false;
+    QTest::newRow("control") << int(Qt::Key_Control) << "" << false;
+    QTest::newRow("alt") << int(Qt::Key_Alt) << "" << false;
+    QTest::newRow("arrow") << int(Qt::Key_Left) << "" << false;
+    QTest::newRow("function key") << int(Qt::Key_F5) << "" << false;
+}
+
+void TestSplash::keys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, goesOn);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(splash(), &press);
+    QCOMPARE(wentOn(), goesOn);
+}
+
+void TestSplash::clicks_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QPoint>("at");  // position within the target
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("background picture") << "imgLogo" << QPoint(40, 250) << true;
+    QTest::newRow("frame strip above the picture") << "Frame1" << QPoint(200, 3) << true;
+    QTest::newRow("product label") << "lblProductName" << QPoint(10, 10) << false;
+    QTest::newRow("prompt label") << "Label1" << QPoint(10, 5) << false;
+    QTest::newRow("molecule picture") << "Image1" << QPoint(100, 90) << false;
+    QTest::newRow("window margin") << "frmSplash" << QPoint(3, 100) << false;
+}
+
+void TestSplash::clicks()
+{
+    QFETCH(QString, target);
+    QFETCH(QPoint, at);
+    QFETCH(bool, goesOn);
+    QWidget *w = target == QLatin1String("frmSplash") ? splash()
+                                                      : splash()->findChild<QWidget *>(target);
+    QVERIFY(w);
+    // Click where the user would: whatever widget lies there gets the press.
+    const QPoint global = w->mapTo(splash(), at);
+    QWidget *hit = splash()->childAt(global);
+    QWidget *receiver = hit ? hit : splash();
+    QTest::mouseClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(splash(), global));
+    QCOMPARE(wentOn(), goesOn);
+}
+
+void TestSplash::leftAloneStaysUp()
+{
+    splash()->show();
+    QTest::qWait(50);
+    QVERIFY(splash() && splash()->isVisible());
+    QVERIFY(!app::windows().mainForm);
+}
+
+QTEST_MAIN(TestSplash)
+#include "tst_splash.moc"
