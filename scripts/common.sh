@@ -1,0 +1,41 @@
+# Shared by run.sh and test.sh: install what is missing, configure, build.
+# Safe to run again: only missing packages are installed, builds are incremental.
+
+KEMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages the program needs to build, run and be tested.
+KEMORA_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+  qt6-translations-l10n
+  fonts-liberation2 fonts-dejavu-core
+  xvfb xauth
+  desktop-file-utils appstream
+)
+
+kemora_install_packages() {
+  local missing=() pkg
+  for pkg in "${KEMORA_PACKAGES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local cmd="apt-get install -y --no-install-recommends ${missing[*]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Kemora: missing packages. Please run as root:" >&2
+    echo "  apt-get update && DEBIAN_FRONTEND=noninteractive $cmd" >&2
+    return 1
+  fi
+  echo "Kemora: installing ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $cmd
+}
+
+# kemora_build BUILD_DIR [cmake options...]
+kemora_build() {
+  local dir=$1
+  shift
+  cmake -S "$KEMORA_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" --parallel "$(nproc)"
+}

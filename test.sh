@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Kemora and its tests with warnings as
+# errors, and runs every test headless.
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+kemora_install_packages
+kemora_build "$KEMORA_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEMORA_WERROR=ON
+cd "$KEMORA_ROOT/build"
+ctest --output-on-failure --parallel "$(nproc)"
