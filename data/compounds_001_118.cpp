@@ -60,7 +60,7 @@ const std::array<CompoundRecord, 118> kCompounds001to118 = {{
                "in Trockenbatterien und in Salzlakritz." },
     // 8
     { .name = "Ammoniumnitrat", .state = "s", .formula = "NH4NO3", .density = "1,72",
-      .molar_mass = "80", .melting_point = "169,6", .boiling_point = "210z",
+      .molar_mass = "80", .melting_point = "169,6", .boiling_point = "200z",
       .enthalpy_of_formation = "-366", .entropy = "151", .free_enthalpy_of_formation = "-184",
       .text1 = "",
       .text2 = "" },

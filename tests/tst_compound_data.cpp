@@ -1,0 +1,289 @@
+// The compound table: keys, duplicates, states, the notation of each field,
+// the description slots, and every molar mass against its formula.
+#include "data/compound_table.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace kemora;
+
+namespace {
+
+QString q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Molar mass of a formula such as "C3H5(OH)3" or "(NH4)2SO4", from current
+// standard atomic weights; -1 for a symbol that is no element.
+double formulaMass(const QString &formula)
+{
+    static const QHash<QString, double> mass = {
+        {"H", 1.008}, {"D", 2.014}, {"Li", 6.94}, {"Be", 9.012}, {"B", 10.81}, {"C", 12.011},
+        {"N", 14.007}, {"O", 15.999}, {"F", 18.998}, {"Na", 22.990}, {"Mg", 24.305}, {"Al", 26.982},
+        {"Si", 28.085}, {"P", 30.974}, {"S", 32.06}, {"Cl", 35.45}, {"K", 39.098}, {"Ca", 40.078},
+        {"Ti", 47.867}, {"V", 50.942}, {"Cr", 51.996}, {"Mn", 54.938}, {"Fe", 55.845}, {"Co", 58.933},
+        {"Ni", 58.693}, {"Cu", 63.546}, {"Zn", 65.38}, {"Ga", 69.723}, {"Ge", 72.630}, {"As", 74.922},
+        {"Se", 78.971}, {"Br", 79.904}, {"Sr", 87.62}, {"Zr", 91.224}, {"Mo", 95.95}, {"Ru", 101.07},
+        {"Ag", 107.868}, {"Cd", 112.414}, {"Sn", 118.710}, {"Sb", 121.760}, {"Te", 127.60},
+        {"I", 126.904}, {"Cs", 132.905}, {"Ba", 137.327}, {"Ce", 140.116}, {"Hf", 178.49},
+        {"Ta", 180.948}, {"W", 183.84}, {"Os", 190.23}, {"Au", 196.967}, {"Hg", 200.592},
+        {"Pb", 207.2}, {"Bi", 208.980}, {"Th", 232.038}, {"U", 238.029}};
+    QList<double> stack = {0};
+    for (qsizetype i = 0; i < formula.size();) {
+        auto count = [&]() {
+            int n = 0;
+            while (i < formula.size() && formula[i].isDigit())
+                n = n * 10 + formula[i++].digitValue();
+            return n ? n : 1;
+        };
+        const QChar c = formula[i];
+        if (c == u'(') {
+            stack.append(0);
+            ++i;
+        } else if (c == u')') {
+            ++i;
+            const double group = stack.takeLast() * count();
+            stack.last() += group;
+        } else if (c.isUpper()) {
+            QString symbol(c);
+            ++i;
+            if (i < formula.size() && formula[i].isLower())
+                symbol += formula[i++];
+            if (!mass.contains(symbol))
+                return -1;
+            stack.last() += mass.value(symbol) * count();
+        } else {
+            return -1;
+        }
+    }
+    return stack.size() == 1 ? stack.front() : -1;
+}
+
+// Slots whose key formula is not the formula of the compound that the name
+// denotes; their molar mass is that of the named compound.
+const QSet<int> kMismatchedFormulas = {33, 37, 82, 126, 210, 231, 244, 255, 290, 355};
+
+const QList<int> kDescribed = {3, 4, 6, 7, 9, 23, 24, 26, 27, 30, 32, 34, 35, 45, 48, 50, 53, 55, 56, 59,
+                               60, 64, 66, 71, 72, 77, 80, 84, 85, 86, 87, 88, 96, 99, 100, 101, 102, 103,
+                               104, 106, 108, 109, 112, 113, 114, 123, 149, 150, 155, 156, 160, 161, 162,
+                               173, 175, 185, 189, 192, 195, 196, 197};
+const QList<int> kTwoParts = {3, 4, 6, 7, 9, 59, 66, 72, 86, 96, 99, 100, 102, 112, 114};
+
+} // namespace
+
+class TestCompoundData : public QObject {
+    Q_OBJECT
+private slots:
+    void keys_data();
+    void keys();
+    void emptySlotsAndRange();
+    void duplicates();
+    void recordsGivenInFull_data();
+    void recordsGivenInFull();
+    void states();
+    void notation();
+    void descriptions();
+    void molarMassesMatchFormulas();
+
+private:
+    CompoundTable table_;
+};
+
+void TestCompoundData::keys_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("formula");
+    QTest::newRow("first") << 1 << "Aluminiumbromid" << "AlBr3";
+    QTest::newRow("Po4") << 33 << "Calciumphosphat" << "Ca3(Po4)2";
+    QTest::newRow("Cr2O3 key") << 37 << "Chromium(III)-chlorid" << "Cr2O3";
+    QTest::newRow("Flour") << 47 << "Flourwasserstoff" << "HF";
+    QTest::newRow("acetate") << 82 << "Natriumacetat" << "CH3COONa2";
+    QTest::newRow("phosphorige") << 93 << "phosphorige Säure" << "H3PO3";
+    QTest::newRow("iodit") << 107 << "Silberiodit" << "AgI";
+    QTest::newRow("last inorganic") << 118 << "Zinksulfid" << "ZnS";
+    QTest::newRow("first organic") << 119 << "2-Amino-Ethansäure" << "NH2CH2COOH";
+    QTest::newRow("palmitic") << 157 << "Hexadekansäure(Palmitinsäure)" << "C15H31COOH";
+    QTest::newRow("glycerol") << 176 << "1,2,3-Propantriol(Glycerin)" << "C3H5(OH)3";
+    QTest::newRow("last organic") << 182 << "Trichlorethansäure" << "Cl3CCOOH";
+    QTest::newRow("acetamide") << 185 << "Acetamid, Essigsäureamid" << "C2H5NO";
+    QTest::newRow("Hill order") << 196 << "Antimon(III)-Oxid" << "O3Sb2";
+    QTest::newRow("chlorate key") << 231 << "Aluminiumchlorat" << "NH4ClO3";
+    QTest::newRow("gold") << 290 << "Gold(III)-chlorid" << "AuCl2";
+    QTest::newRow("Kadmium") << 296 << "Kadmiumcarbonat" << "CdCO3";
+    QTest::newRow("ozone") << 342 << "Ozon" << "O3";
+    QTest::newRow("last") << 371 << "Caesiumoxid" << "Cs2O";
+}
+
+void TestCompoundData::keys()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, name);
+    QFETCH(QString, formula);
+    QCOMPARE(q(table_.slot(slot).name), name);
+    QCOMPARE(q(table_.slot(slot).formula), formula);
+}
+
+void TestCompoundData::emptySlotsAndRange()
+{
+    for (int slot = 1; slot <= kCompoundCount; ++slot) {
+        const CompoundRecord &r = table_.slot(slot);
+        QVERIFY2(!r.name.empty() && !r.formula.empty() && r.state.size() == 1,
+                 qPrintable(QString::number(slot)));
+    }
+    for (int slot = kCompoundCount + 1; slot <= kCompoundSlots; ++slot) {
+        const CompoundRecord &r = table_.slot(slot);
+        QVERIFY(r.name.empty() && r.formula.empty() && r.state.empty() && r.text1.empty());
+    }
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, table_.slot(0));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, table_.slot(375));
+}
+
+void TestCompoundData::duplicates()
+{
+    QHash<QString, QList<int>> names;
+    QHash<QString, QList<int>> formulas;
+    for (int slot = 1; slot <= kCompoundCount; ++slot) {
+        names[q(table_.slot(slot).name)] << slot;
+        formulas[q(table_.slot(slot).formula)] << slot;
+    }
+    QHash<QString, QList<int>> twiceNames;
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (it.value().size() > 1)
+            twiceNames.insert(it.key(), it.value());
+    QHash<QString, QList<int>> twiceFormulas;
+    for (auto it = formulas.cbegin(); it != formulas.cend(); ++it)
+        if (it.value().size() > 1)
+            twiceFormulas.insert(it.key(), it.value());
+    const QHash<QString, QList<int>> expectedNames = {{"Calciumcarbonat", {27, 207}}, {"Bromethan", {124, 205}},
+                                                      {"Chlorbenzol", {132, 214}}, {"Cadmiumchlorid", {206, 294}}};
+    const QHash<QString, QList<int>> expectedFormulas = {{"C2H5Br", {124, 205}}, {"C6H5Cl", {132, 214}},
+                                                         {"C6H12", {138, 159}},  {"PbCrO4", {201, 269}},
+                                                         {"B2O3", {202, 277}},   {"CdCl2", {206, 294}}};
+    QCOMPARE(twiceNames, expectedNames);
+    QCOMPARE(twiceFormulas, expectedFormulas);
+}
+
+void TestCompoundData::recordsGivenInFull_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("1") << 1 << QStringList{"Aluminiumbromid", "s", "AlBr3", "2,6", "266,7", "97,4", "257", "-516", "163", "-488"};
+    QTest::newRow("3") << 3 << QStringList{"Aluminiumhydroxid", "s", "Al(OH)3", "2,4", "78", ">170", "-", "-1277", "-", "-"};
+    QTest::newRow("64") << 64 << QStringList{"Kohlenstoffdioxid", "g", "CO2", "1,977g*l^-1", "44", "-56,6p", "-78,4subl.", "-393", "214", "-394"};
+    QTest::newRow("123") << 123 << QStringList{"Benzol(Benzen)", "l", "C6H6", "0,874", "78,1", "5,5", "80,1", "83(g)", "269(g)", "130(g)"};
+    QTest::newRow("183") << 183 << QStringList{"Acenaphthen", "-", "C12H10", "-", "154.21", "90-93", "279", "-", "-", "-"};
+    QTest::newRow("195") << 195 << QStringList{"Antimon(III)-Chlorid", "-", "Cl3Sb", "-", "228,11", "73", "223", "-", "-", "-"};
+}
+
+void TestCompoundData::recordsGivenInFull()
+{
+    QFETCH(int, slot);
+    QFETCH(QStringList, fields);
+    const CompoundRecord &r = table_.slot(slot);
+    const QStringList actual = {q(r.name), q(r.state), q(r.formula), q(r.density), q(r.molar_mass),
+                                q(r.melting_point), q(r.boiling_point), q(r.enthalpy_of_formation),
+                                q(r.entropy), q(r.free_enthalpy_of_formation)};
+    QCOMPARE(actual, fields);
+}
+
+void TestCompoundData::states()
+{
+    QHash<QString, int> counts;
+    for (int slot = 1; slot <= kCompoundCount; ++slot) {
+        const CompoundRecord &r = table_.slot(slot);
+        counts[q(r.state)]++;
+        if (slot >= 183) {
+            // The later compounds carry name, formula, molar mass and temperatures only.
+            for (std::string_view v : {r.state, r.density, r.enthalpy_of_formation, r.entropy,
+                                       r.free_enthalpy_of_formation})
+                QVERIFY2(v == "-", qPrintable(QString::number(slot)));
+        }
+    }
+    // Every state is that of the compound at 25 °C; the two "-" of slots
+    // 1-182 are SO3 and lactic acid, whose state at 25 °C depends on the form.
+    QCOMPARE(counts.value("-"), 191);
+    QCOMPARE(counts.value("s"), 112);
+    QCOMPARE(counts.value("l"), 39);
+    QCOMPARE(counts.value("g"), 29);
+    QCOMPARE(q(table_.slot(103).state), QStringLiteral("-"));
+    QCOMPARE(q(table_.slot(165).state), QStringLiteral("-"));
+}
+
+void TestCompoundData::notation()
+{
+    const QRegularExpression density(QStringLiteral("^(-|\\d+,\\d+(\\((l|-?\\d+(,\\d+)?°C)\\))?|\\d+,\\d+g\\*l\\^-1)$"));
+    const QRegularExpression molar(QStringLiteral("^\\d+(,\\d{1,2})?$"));
+    const QRegularExpression temperature(QStringLiteral(
+        "^(-|z|> ?\\d+|ca\\. \\d+|-?\\d+(,\\d+)?(--?\\d+(,\\d+)?)?(z|p|subl\\.)?)$"));
+    const QRegularExpression thermo(QStringLiteral("^(-|-?\\d+(,\\d+)?(\\((g|l)\\))?)$"));
+    const QRegularExpression formula(QStringLiteral("^[A-Z()][A-Za-z0-9()]*$"));
+    for (int slot = 1; slot <= kCompoundCount; ++slot) {
+        const CompoundRecord &r = table_.slot(slot);
+        const QString where = QStringLiteral("slot %1: ").arg(slot);
+        QVERIFY2(QStringLiteral("slg-").contains(q(r.state)), qPrintable(where + q(r.state)));
+        QVERIFY2(formula.match(q(r.formula)).hasMatch(), qPrintable(where + q(r.formula)));
+        QVERIFY2(density.match(q(r.density)).hasMatch(), qPrintable(where + q(r.density)));
+        if (slot == 183 || slot == 185)
+            QVERIFY2(q(r.molar_mass).contains(QLatin1Char('.')), qPrintable(where + q(r.molar_mass)));
+        else
+            QVERIFY2(molar.match(q(r.molar_mass)).hasMatch(), qPrintable(where + q(r.molar_mass)));
+        for (std::string_view t : {r.melting_point, r.boiling_point})
+            QVERIFY2(temperature.match(q(t)).hasMatch(), qPrintable(where + q(t)));
+        for (std::string_view t : {r.enthalpy_of_formation, r.entropy, r.free_enthalpy_of_formation})
+            QVERIFY2(thermo.match(q(t)).hasMatch(), qPrintable(where + q(t)));
+        // A gas's density at 0 °C carries its unit; no liquid or solid does.
+        if (q(r.density).endsWith(QStringLiteral("g*l^-1")))
+            QCOMPARE(q(r.state), QStringLiteral("g"));
+    }
+    QCOMPARE(q(table_.slot(6).density), QStringLiteral("0,77g*l^-1"));
+    QCOMPARE(q(table_.slot(8).boiling_point), QStringLiteral("200z"));
+    QCOMPARE(q(table_.slot(2).boiling_point), QStringLiteral("180subl."));
+}
+
+void TestCompoundData::descriptions()
+{
+    for (int slot = 1; slot <= kCompoundCount; ++slot) {
+        const CompoundRecord &r = table_.slot(slot);
+        const QString text = q(r.text1) + q(r.text2);
+        const QString where = QStringLiteral("slot %1").arg(slot);
+        QCOMPARE(!text.isEmpty(), kDescribed.contains(slot));
+        QCOMPARE(!r.text2.empty(), kTwoParts.contains(slot));
+        QVERIFY2(text.size() <= 555 && !text.contains(QLatin1Char('\n')), qPrintable(where));
+        if (kTwoParts.contains(slot))
+            QVERIFY2(r.text1.back() == ' ' || r.text2.front() == ' ', qPrintable(where));
+    }
+    QCOMPARE(q(table_.slot(3).text1),
+             QStringLiteral("Aluminiumhydroxid kann aus Lösungen als gallertariger Niederschlag ausgefällt werden. "));
+    QCOMPARE(q(table_.slot(3).text2), QStringLiteral("Reagiert mit starken Säuren und Basen unter Salzbildung."));
+    QCOMPARE(q(table_.slot(64).text1).size(), 255);
+    QCOMPARE(q(table_.slot(123).text1).size(), 346);
+    QCOMPARE(q(table_.slot(161).text1), QStringLiteral("-"));
+    QCOMPARE(q(table_.slot(197).text1), QStringLiteral("-"));
+    QCOMPARE(q(table_.slot(195).text1), QStringLiteral("ätzend"));
+}
+
+void TestCompoundData::molarMassesMatchFormulas()
+{
+    for (int slot = 1; slot <= kCompoundCount; ++slot) {
+        if (kMismatchedFormulas.contains(slot))
+            continue;
+        const CompoundRecord &r = table_.slot(slot);
+        const double expected = formulaMass(q(r.formula));
+        QVERIFY2(expected > 0, qPrintable(QStringLiteral("slot %1: %2").arg(slot).arg(q(r.formula))));
+        const double stored = q(r.molar_mass).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        QVERIFY2(qAbs(stored - expected) <= 0.005 * expected,
+                 qPrintable(QStringLiteral("slot %1 %2: %3 vs %4").arg(slot).arg(q(r.formula)).arg(stored).arg(expected)));
+    }
+    // The mismatched keys carry the mass of the compound the name denotes.
+    QCOMPARE(q(table_.slot(37).molar_mass), QStringLiteral("158,3"));   // CrCl3
+    QCOMPARE(q(table_.slot(290).molar_mass), QStringLiteral("303,32")); // AuCl3
+}
+
+QTEST_APPLESS_MAIN(TestCompoundData)
+#include "tst_compound_data.moc"
