@@ -1,0 +1,208 @@
+// The glossary and the help window: sorting, selection by mouse and keys,
+// joined texts, copying the box's present text, and starting afresh.
+#include "test_support.h"
+
+using namespace kemora;
+using namespace kemora::test;
+
+class TestLexikonHilfe : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase() { closeEverything(); }
+    void glossaryOpens();
+    void glossarySortedOrder();
+    void glossarySelection_data();
+    void glossarySelection();
+    void glossaryArrowKeys();
+    void copyBeforeAnySelection();
+    void copyTakesTypedText();
+    void glossaryHelpButtonIsInert();
+    void glossaryReopensAfresh();
+    void helpOpens();
+    void helpTopics_data();
+    void helpTopics();
+    void helpReopensWithWelcome();
+
+private:
+    forms::FormWindow *open(const char *action);
+    forms::MainForm *main_ = nullptr;
+};
+
+void TestLexikonHilfe::initTestCase()
+{
+    setUpApplication();
+    main_ = startToMainWindow();
+}
+
+void TestLexikonHilfe::cleanup()
+{
+    if (auto *w = app::openSecondaryWindow())
+        w->unload(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+forms::FormWindow *TestLexikonHilfe::open(const char *action)
+{
+    main_->findChild<QAction *>(QString::fromLatin1(action))->trigger();
+    return app::openSecondaryWindow();
+}
+
+void TestLexikonHilfe::glossaryOpens()
+{
+    forms::FormWindow *w = open("mnueTexte");
+    QCOMPARE(w->objectName(), QStringLiteral("lexikon"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Chemie Lexikon "));
+    QCOMPARE(labelText(w, "Label1"), QStringLiteral("Textdatenbank"));
+    QCOMPARE(control<QListWidget>(w, "lb_wort")->count(), 39);
+    QVERIFY(control<QListWidget>(w, "lb_wort")->selectedItems().isEmpty());
+    QCOMPARE(labelText(w, "lbl_headline"), QString());
+    QCOMPARE(control<QPlainTextEdit>(w, "Text")->toPlainText(), QString());
+    QVERIFY(!control<QPlainTextEdit>(w, "Text")->isReadOnly());
+    QStringList focusOrder;
+    QWidget *x = control<QListWidget>(w, "lb_wort");
+    for (int i = 0; i < 5; ++i, x = nextTabStop(x))
+        focusOrder << x->objectName();
+    QCOMPARE(focusOrder, (QStringList{"lb_wort", "Text", "cmd_exit", "cmd_help", "copy"}));
+}
+
+void TestLexikonHilfe::glossarySortedOrder()
+{
+    const QStringList e = entries(control<QListWidget>(open("mnueTexte"), "lb_wort"));
+    QCOMPARE(e.mid(0, 3), (QStringList{"absolute Atommasse", "Aktivierungsenergie", "Anionen"}));
+    QCOMPARE(e.mid(35), (QStringList{"Puffersysteme", "Überspannung", "Verbrennung", "Zersetzungsspannung"}));
+    const qsizetype brennstoff = e.indexOf(QStringLiteral("Brennstoffzellen"));
+    QCOMPARE(e.indexOf(QStringLiteral("Elektrochemische Korrosion")), brennstoff + 6);
+    for (qsizetype i = brennstoff + 1; i <= brennstoff + 5; ++i)
+        QVERIFY2(e[i].startsWith(QStringLiteral("chemische"), Qt::CaseInsensitive), qPrintable(e[i]));
+}
+
+void TestLexikonHilfe::glossarySelection_data()
+{
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Mol") << "Mol"
+        << "Mol ist die Einheit der Stoffmenge. 1mol sind soviel Teilches, wie Atome in 12g des "
+           "Kohlenstoffisotops 12 C 6 enthalten sind. Dies entspricht etwa 6*10^23 Teilchen. ";
+    QTest::newRow("Kationen") << "Kationen" << "Kationen sind elektrisch positiv geladene Ionen. (z.B. Na+)";
+}
+
+void TestLexikonHilfe::glossarySelection()
+{
+    QFETCH(QString, term);
+    QFETCH(QString, text);
+    forms::FormWindow *w = open("mnueTexte");
+    QVERIFY(selectEntry(control<QListWidget>(w, "lb_wort"), term));
+    QCOMPARE(labelText(w, "lbl_headline"), term);
+    QCOMPARE(control<QPlainTextEdit>(w, "Text")->toPlainText(), text);
+}
+
+void TestLexikonHilfe::glossaryArrowKeys()
+{
+    forms::FormWindow *w = open("mnueTexte");
+    auto *list = control<QListWidget>(w, "lb_wort");
+    QVERIFY(selectEntry(list, QStringLiteral("absolute Atommasse")));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(labelText(w, "lbl_headline"), QStringLiteral("Aktivierungsenergie"));
+    QVERIFY(!control<QPlainTextEdit>(w, "Text")->toPlainText().isEmpty());
+}
+
+void TestLexikonHilfe::copyBeforeAnySelection()
+{
+    forms::FormWindow *w = open("mnueTexte");
+    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+    clickButton(w, "copy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+}
+
+void TestLexikonHilfe::copyTakesTypedText()
+{
+    forms::FormWindow *w = open("mnueTexte");
+    auto *text = control<QPlainTextEdit>(w, "Text");
+    QVERIFY(selectEntry(control<QListWidget>(w, "lb_wort"), QStringLiteral("Oxid")));
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text, QStringLiteral(" Eigene Notiz"));
+    clickButton(w, "copy");
+    QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral(" Eigene Notiz")));
+    QCOMPARE(labelText(w, "lbl_headline"), QStringLiteral("Oxid"));  // the headline is not copied
+    QVERIFY(!QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Oxid\n")));
+    // The next selection replaces the edited text.
+    QVERIFY(selectEntry(control<QListWidget>(w, "lb_wort"), QStringLiteral("Luft")));
+    QVERIFY(!text->toPlainText().contains(QStringLiteral("Eigene Notiz")));
+}
+
+void TestLexikonHilfe::glossaryHelpButtonIsInert()
+{
+    forms::FormWindow *w = open("mnueTexte");
+    clickButton(w, "cmd_help");
+    QCOMPARE(app::openSecondaryWindow(), w);
+    QVERIFY(!app::windows().Hilfe);
+}
+
+void TestLexikonHilfe::glossaryReopensAfresh()
+{
+    forms::FormWindow *w = open("mnueTexte");
+    QVERIFY(selectEntry(control<QListWidget>(w, "lb_wort"), QStringLiteral("Mol")));
+    clickButton(w, "cmd_exit");
+    QVERIFY(!app::windows().lexikon);
+    w = open("mnueTexte");
+    QVERIFY(control<QListWidget>(w, "lb_wort")->selectedItems().isEmpty());
+    QCOMPARE(labelText(w, "lbl_headline"), QString());
+    QCOMPARE(control<QPlainTextEdit>(w, "Text")->toPlainText(), QString());
+}
+
+void TestLexikonHilfe::helpOpens()
+{
+    forms::FormWindow *w = open("mnuhelp");
+    QCOMPARE(w->objectName(), QStringLiteral("Hilfe"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Hilfe"));
+    QCOMPARE(entries(control<QListWidget>(w, "List1")),
+             (QStringList{"Einleitung", "Systemvoraussetzungen", "Periodensystem", "Verbindungen",
+                          "Textdatenbank", "Tafeln", "Fehler"}));
+    QCOMPARE(control<QPlainTextEdit>(w, "Text1")->toPlainText(),
+             QStringLiteral("Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an."));
+}
+
+void TestLexikonHilfe::helpTopics_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("Systemvoraussetzungen") << "Systemvoraussetzungen"
+        << "486, Pentium oder höher;mindestens 8MB RAM;3 MB Festplattenplatz;800*600 Pixel Bildschirmauflösung      "
+           "ACHTUNG: mit einer kleineren"
+        << "nicht richtig laufen";
+    QTest::newRow("Fehler") << "Fehler" << "Das Programm wurde von uns ausführlich getestet"
+        << "";
+    QTest::newRow("Tafeln") << "Tafeln" << "Unter dem Menüpunkt Tafeln" << "wird geöffnet. ";
+    QTest::newRow("Einleitung") << "Einleitung" << "Kemora ist ein Chemieprogramm" << "enthalten. ";
+}
+
+void TestLexikonHilfe::helpTopics()
+{
+    QFETCH(QString, topic);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    forms::FormWindow *w = open("mnuhelp");
+    QVERIFY(selectEntry(control<QListWidget>(w, "List1"), topic));
+    const QString text = control<QPlainTextEdit>(w, "Text1")->toPlainText();
+    QVERIFY2(text.startsWith(start), qPrintable(text));
+    QVERIFY2(text.endsWith(end), qPrintable(text));
+    if (topic == QLatin1String("Fehler"))
+        QVERIFY(text.contains(QStringLiteral("Richtigkeit der Daten übernehmen. ")));
+}
+
+void TestLexikonHilfe::helpReopensWithWelcome()
+{
+    forms::FormWindow *w = open("mnuhelp");
+    QVERIFY(selectEntry(control<QListWidget>(w, "List1"), QStringLiteral("Tafeln")));
+    w->close();
+    w = open("mnuhelp");
+    QCOMPARE(control<QPlainTextEdit>(w, "Text1")->toPlainText(),
+             QStringLiteral("Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an."));
+    QVERIFY(control<QListWidget>(w, "List1")->selectedItems().isEmpty());
+}
+
+QTEST_MAIN(TestLexikonHilfe)
+#include "tst_lexikon_hilfe.moc"
