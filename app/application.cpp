@@ -1,11 +1,14 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QFont>
 #include <QPalette>
 #include <QStyleFactory>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace kemora::app {
 
@@ -51,6 +54,46 @@ void setUpLookAndFeel(QApplication &)
     QApplication::setFont(font);
 }
 
+void loadGermanQtTexts(QApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+namespace {
+
+constexpr const char *kNoDisplay = "Kemora: keine Anzeige gefunden (DISPLAY ist nicht gesetzt oder nicht "
+                                   "erreichbar). Ohne Bildschirm starten mit: xvfb-run -a kemora\n";
+
+QtMessageHandler previousHandler = nullptr;
+
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg
+        && (message.contains(QLatin1String("could not connect to display"))
+            || message.contains(QLatin1String("no Qt platform plugin could be initialized")))) {
+        std::fputs(kNoDisplay, stderr);
+        std::_Exit(1);
+    }
+    if (type != QtFatalMsg
+        && (message.contains(QLatin1String("could not connect to display"))
+            || message.contains(QLatin1String("Could not load the Qt platform plugin"))))
+        return;  // followed by the fatal message above
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+void reportMissingDisplayCleanly()
+{
+    previousHandler = qInstallMessageHandler(messageHandler);
+}
+
 bool displayAvailable()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -58,9 +101,7 @@ bool displayAvailable()
         return true;
     if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
-    std::fputs("Kemora: keine Anzeige gefunden (DISPLAY ist nicht gesetzt). Ohne Bildschirm "
-               "starten mit: xvfb-run -a kemora\n",
-               stderr);
+    std::fputs(kNoDisplay, stderr);
     return false;
 }
 

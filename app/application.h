@@ -9,9 +9,17 @@ namespace kemora::app {
 
 void setUpLookAndFeel(QApplication &app);
 
+// Qt's own texts (context menus of the text boxes) in German, as the rest
+// of the program; quietly English where the translations are not installed.
+void loadGermanQtTexts(QApplication &app);
+
 // True when a display can be reached (or Qt is told to use a platform that
 // needs none); otherwise prints one line saying how to run Kemora and the
 // program should end.
 bool displayAvailable();
+
+// From here on, a display that cannot be opened ends the program with the same
+// one-line message and exit code 1 instead of an abort with a core dump.
+void reportMissingDisplayCleanly();
 
 } // namespace kemora::app
