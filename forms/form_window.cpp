@@ -11,7 +11,9 @@ namespace kemora::forms {
 FormWindow::FormWindow(QWidget *owner, int clientWidthTwips, int clientHeightTwips)
     : QDialog(owner)
 {
-    setFixedSize(px(clientWidthTwips), px(clientHeightTwips));
+    // Most windows have an ordinary sizable frame; their controls keep their
+    // places, and a larger window only shows more background.
+    resize(px(clientWidthTwips), px(clientHeightTwips));
     setSizeGripEnabled(false);
 }
 

@@ -41,6 +41,7 @@ FrmAbout::FrmAbout(QWidget *owner)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(pictureIcon(picture::aboutIcon));
+    setFixedSize(size());  // a fixed dialog frame
 }
 
 void FrmAbout::buildControls()
