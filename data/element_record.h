@@ -7,29 +7,10 @@
 
 namespace kemora {
 
-struct ElementRecord {
-    std::string_view name;
-    std::string_view smbo;
-    std::string_view ordzahl;
-    std::string_view atommasse;
-    std::string_view dicht;
-    std::string_view schmelzpunkt;
-    std::string_view siedepunkt;
-    std::string_view elek;
-    std::string_view konfig;
-    std::string_view beschr1;
-    std::string_view beschr2;
-    std::string_view beschr3;
-    std::string_view beschr4;
-    std::string_view beschr5;
-
-    friend bool operator==(const ElementRecord &, const ElementRecord &) = default;
-};
-
 inline constexpr int kElementCount = 109;
 
-// The compiled-in constants, split into the values (fields 1 to 9) and the
-// description parts (fields 10 to 14), indexed by atomic number - 1.
+// The compiled-in constants are split into the values (fields 1 to 9) and
+// the description parts (fields 10 to 14), indexed by atomic number - 1.
 struct ElementValues {
     std::string_view name;
     std::string_view smbo;
@@ -40,6 +21,8 @@ struct ElementValues {
     std::string_view siedepunkt;
     std::string_view elek;
     std::string_view konfig;
+
+    friend bool operator==(const ElementValues &, const ElementValues &) = default;
 };
 
 struct ElementText {
@@ -48,6 +31,14 @@ struct ElementText {
     std::string_view beschr3;
     std::string_view beschr4;
     std::string_view beschr5;
+
+    friend bool operator==(const ElementText &, const ElementText &) = default;
+};
+
+// The element record: fields 1 to 9 (the values), then 10 to 14 (the
+// description parts), fourteen texts in all.
+struct ElementRecord : ElementValues, ElementText {
+    friend bool operator==(const ElementRecord &, const ElementRecord &) = default;
 };
 
 extern const std::array<ElementValues, kElementCount> kElementValues;

@@ -28,9 +28,7 @@ void FillElementTable()
         const ElementText &t = i < kElementTexts001to052.size()
             ? kElementTexts001to052[i]
             : kElementTexts053to109[i - kElementTexts001to052.size()];
-        table[i] = ElementRecord{v.name, v.smbo, v.ordzahl, v.atommasse, v.dicht, v.schmelzpunkt,
-                                 v.siedepunkt, v.elek, v.konfig, t.beschr1, t.beschr2, t.beschr3,
-                                 t.beschr4, t.beschr5};
+        table[i] = ElementRecord{v, t};
     }
 }
 

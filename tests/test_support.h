@@ -39,6 +39,21 @@ inline void closeEverything()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Chooses a menu command of the main window; returns the window it opened.
+inline forms::FormWindow *openByMenu(forms::MainForm *main, const char *action)
+{
+    main->findChild<QAction *>(QString::fromLatin1(action))->trigger();
+    return app::openSecondaryWindow();
+}
+
+// Closes whatever secondary window is open through its close button's path.
+inline void unloadOpenWindow()
+{
+    if (auto *w = app::openSecondaryWindow())
+        w->unload(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 inline QString labelText(const QWidget *window, const char *name, int index = -1)
 {
     const auto *label = control<QLabel>(window, name, index);

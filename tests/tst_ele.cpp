@@ -34,9 +34,7 @@ void TestEle::initTestCase()
 
 void TestEle::cleanup()
 {
-    if (auto *w = app::openSecondaryWindow())
-        w->unload(true);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    unloadOpenWindow();
 }
 
 forms::EleForm *TestEle::open(const char *button)

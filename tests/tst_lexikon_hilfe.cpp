@@ -26,7 +26,7 @@ private slots:
     void helpReopensWithWelcome();
 
 private:
-    forms::FormWindow *open(const char *action);
+    forms::FormWindow *open(const char *action) { return openByMenu(main_, action); }
     forms::MainForm *main_ = nullptr;
 };
 
@@ -38,15 +38,7 @@ void TestLexikonHilfe::initTestCase()
 
 void TestLexikonHilfe::cleanup()
 {
-    if (auto *w = app::openSecondaryWindow())
-        w->unload(true);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-forms::FormWindow *TestLexikonHilfe::open(const char *action)
-{
-    main_->findChild<QAction *>(QString::fromLatin1(action))->trigger();
-    return app::openSecondaryWindow();
+    unloadOpenWindow();
 }
 
 void TestLexikonHilfe::glossaryOpens()

@@ -34,9 +34,7 @@ void TestNavigation::initTestCase()
 
 void TestNavigation::cleanup()
 {
-    if (auto *w = app::openSecondaryWindow())
-        w->unload(true);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    unloadOpenWindow();
     QVERIFY(!app::openSecondaryWindow());
 }
 

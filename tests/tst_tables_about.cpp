@@ -24,7 +24,7 @@ private slots:
     void aboutClosesByKeys();
 
 private:
-    forms::FormWindow *open(const char *action);
+    forms::FormWindow *open(const char *action) { return openByMenu(main_, action); }
     forms::MainForm *main_ = nullptr;
 };
 
@@ -36,15 +36,7 @@ void TestTablesAbout::initTestCase()
 
 void TestTablesAbout::cleanup()
 {
-    if (auto *w = app::openSecondaryWindow())
-        w->unload(true);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-forms::FormWindow *TestTablesAbout::open(const char *action)
-{
-    main_->findChild<QAction *>(QString::fromLatin1(action))->trigger();
-    return app::openSecondaryWindow();
+    unloadOpenWindow();
 }
 
 void TestTablesAbout::phraseWindows_data()

@@ -1,0 +1,1053 @@
+// Random input against the whole program, the way an impatient user would
+// hammer it: clicks anywhere in the active window, keys (letters, digits, Tab,
+// Enter, Esc, arrows, Alt with access keys), list choices by mouse and by
+// keyboard, menu commands, text typed and pasted into the text boxes (control
+// characters, lone surrogates, up to 10 MB), copies. Every input goes through
+// the window system layer, so Qt's modal blocking applies as it does for a user.
+//
+// After every step the window rule must hold: at most one secondary window is
+// open, it is modal over the main window, and the main window takes no input
+// while it is. Read-only boxes must keep their text, and what "&Kopieren" puts
+// on the clipboard must be what the window shows.
+//
+// KEMORA_MONKEY_EVENTS sets the number of steps (default 2000), spread over the
+// input mixes below; KEMORA_MONKEY_SEED a number or "random". The seed is
+// printed, and a failure names the seed, the step and the steps before it.
+#include "test_support.h"
+
+#include "forms/Ele.h"
+#include "forms/lexikon.h"
+#include "forms/verbauswahl.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QWindow>
+
+#include <array>
+#include <deque>
+#include <random>
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+// What one step does.
+enum class Step {
+    Click,          // left, right or double click at a random point of the active window
+    Hover,          // a mouse move without buttons
+    Key,            // a letter, digit or punctuation key, some with Shift or Ctrl
+    Navigate,       // Tab, Backtab, Enter, Esc, arrows, Home, End, page keys, Space
+    AccessKey,      // Alt with an access key of the active window, or any letter
+    ListByMouse,    // a click on an entry of a list box
+    ListByKeyboard, // arrows, page keys and letters in a list box
+    MenuCommand,    // a command of the main menu, by mouse, keyboard or action
+    Element,        // an element button of the periodic table
+    Type,           // text typed into a text box
+    Paste,          // text put on the clipboard and pasted into a text box
+    Copy,           // Ctrl+A/Ctrl+C in a box, or the window's "&Kopieren"
+    Close,          // the window's close button, close box, Esc or access key
+    ProbeMain,      // input to the main window while a secondary window is open
+    Count
+};
+
+constexpr std::array<const char *, int(Step::Count)> kStepNames = {
+    "click", "hover", "key", "navigate", "access key", "list by mouse", "list by keyboard",
+    "menu command", "element", "type", "paste", "copy", "close", "probe main window"};
+
+using Weights = std::array<int, int(Step::Count)>;
+
+// The secondary windows: the command that opens each and its close button.
+struct WindowCase {
+    const char *objectName;
+    const char *action;  // menu action, or empty for an element button
+    const char *closeButton;
+};
+
+constexpr std::array<WindowCase, 8> kWindows = {{
+    {"Ele", "", "Command1"},
+    {"verbauswahl", "mnuverbind", "cancel_button"},
+    {"lexikon", "mnueTexte", "cmd_exit"},
+    {"Hilfe", "mnuhelp", "Command1"},
+    {"S_sätze", "mnu_s", "leave"},
+    {"r_sätze", "mnu_r", "leave"},
+    {"spannung", "mnuSpannung", "Command1"},
+    {"frmAbout", "mnuinfo", "cmdOK"},
+}};
+
+const WindowCase *caseFor(const QString &objectName)
+{
+    for (const WindowCase &c : kWindows) {
+        if (objectName == QString::fromUtf8(c.objectName))
+            return &c;
+    }
+    return nullptr;
+}
+
+constexpr qsizetype kMaxPaste = 10 * 1024 * 1024;
+
+// Qt's offscreen platform says so for every raise(); nothing to learn from it.
+QtMessageHandler previousHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    previousHandler(type, context, message);
+}
+
+quint64 seedFromEnvironment()
+{
+    const QByteArray value = qgetenv("KEMORA_MONKEY_SEED");
+    if (value == "random")
+        return QRandomGenerator::system()->generate64();
+    bool ok = false;
+    const quint64 seed = value.toULongLong(&ok);
+    return ok ? seed : 20240611;
+}
+
+int eventsFromEnvironment()
+{
+    bool ok = false;
+    const int events = qEnvironmentVariableIntValue("KEMORA_MONKEY_EVENTS", &ok);
+    return ok && events > 0 ? events : 2000;
+}
+
+class Monkey {
+public:
+    explicit Monkey(quint64 seed)
+        : rng_(seed)
+    {
+    }
+
+    forms::MainForm *main() const { return app::windows().mainForm.get(); }
+
+    // ---- random choices ----
+    int below(int n) { return n <= 1 ? 0 : int(rng_() % quint64(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+    template <class C> auto &pick(C &container) { return container[below(int(std::size(container)))]; }
+
+    Step pickStep(const Weights &weights)
+    {
+        int total = 0;
+        for (int w : weights)
+            total += w;
+        int r = below(total);
+        for (int i = 0; i < int(Step::Count); ++i) {
+            if (r < weights[i])
+                return Step(i);
+            r -= weights[i];
+        }
+        return Step::Click;
+    }
+
+    // ---- the log of recent steps, for the failure message ----
+    void note(const QString &what)
+    {
+        log_.push_back(QStringLiteral("#%1 %2").arg(step_).arg(what));
+        if (log_.size() > 25)
+            log_.pop_front();
+    }
+    QString history() const
+    {
+        QStringList lines(log_.begin(), log_.end());
+        return lines.join(QLatin1Char('\n'));
+    }
+    QString failure(const QString &problem) const
+    {
+        return QStringLiteral("%1\nat step %2 of this row; the steps before it:\n%3")
+            .arg(problem)
+            .arg(step_)
+            .arg(history());
+    }
+
+    // ---- the windows ----
+    forms::FormWindow *secondary() const { return app::openSecondaryWindow(); }
+
+    // Where input goes now: the modal window if one is up, else the main window.
+    QWidget *activeWindow() const
+    {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            return modal;
+        return main();
+    }
+
+    static QWindow *handle(QWidget *window) { return window ? window->windowHandle() : nullptr; }
+
+    static QPoint inWindow(const QWidget *widget, QPoint pos)
+    {
+        return widget->mapTo(widget->window(), pos);
+    }
+
+    void click(QWidget *widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers mods = {})
+    {
+        QWindow *w = handle(widget->window());
+        if (!w)
+            return;
+        QTest::mouseClick(w, button, mods, inWindow(widget, pos));
+    }
+
+    void key(QWidget *window, Qt::Key code, const QString &text = {}, Qt::KeyboardModifiers mods = {})
+    {
+        if (QWindow *w = handle(window))
+            QTest::sendKeyEvent(QTest::Click, w, code, text, mods);
+    }
+
+    template <class T> QList<T *> visibleChildren(const QWidget *window) const
+    {
+        QList<T *> out;
+        if (!window)
+            return out;
+        for (T *child : window->findChildren<T *>()) {
+            if (child->isVisible() && child->window() == window)
+                out << child;
+        }
+        return out;
+    }
+
+    // ---- text ----
+    QChar randomChar()
+    {
+        static const QString alphabet = QStringLiteral(
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,;:-_+*/()[]{}<>=?!\"'#%&$@|~^`\\"
+            "äöüÄÖÜß°µ²³€→⇔₂₃⁺⁻αβγΔΩ");
+        switch (below(20)) {
+        case 0:
+            return QChar(char16_t(below(32)));  // C0 controls, NUL included
+        case 1:
+            return QChar(char16_t(0xD800 + below(0x800)));  // a lone surrogate half
+        case 2: {
+            static const char16_t odd[] = {0x7f, 0x85, 0xa0, 0xad, 0x200b, 0x200e, 0x200f, 0x202e,
+                                           0x2028, 0x2029, 0xfeff, 0xfffd, 0xfffe, 0xffff, 0x0301,
+                                           0x05d0, 0x0627, 0x0e01, 0x4e2d, 0x1100};
+            return QChar(pick(odd));
+        }
+        case 3:
+            return QLatin1Char('\n');
+        default:
+            return alphabet.at(below(int(alphabet.size())));
+        }
+    }
+
+    QString randomText(qsizetype length, bool printableOnly = false)
+    {
+        QString text;
+        text.reserve(length);
+        while (text.size() < length) {
+            if (printableOnly) {
+                static const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwxyzÄÖÜäöüß0123456789 ");
+                text += plain.at(below(int(plain.size())));
+            } else if (below(40) == 0 && length - text.size() >= 2) {
+                text += QString::fromUtf16(u"\U0001F9EA");  // a paired surrogate: test tube
+            } else {
+                text += randomChar();
+            }
+        }
+        text.truncate(length);
+        return text;
+    }
+
+    // Mostly short, sometimes long, rarely huge. A big text is a random piece
+    // repeated, with a line break now and then, and one long line sometimes.
+    QString pasteText(qsizetype length)
+    {
+        if (length <= 4096)
+            return randomText(length);
+        QString piece = randomText(4096);
+        if (!chance(20)) {
+            for (qsizetype i = 60 + below(40); i < piece.size(); i += 60 + below(40))
+                piece[i] = QLatin1Char('\n');
+        }
+        QString text;
+        text.reserve(length);
+        while (text.size() < length)
+            text += piece;
+        text.truncate(length);
+        return text;
+    }
+
+    qsizetype pasteLength()
+    {
+        const int r = below(1000);
+        if (r < 900)
+            return below(4097);
+        if (r < 995)
+            return 4096 + below(256 * 1024);
+        return 256 * 1024 + below(int(kMaxPaste - 256 * 1024) + 1);
+    }
+
+    // ---- keeping the state sane between steps ----
+
+    // A popup (a menu or a context menu) grabs all input until it goes. Leave
+    // it by keyboard or mouse, choosing items on the way, but never "beenden".
+    void resolvePopups()
+    {
+        for (int round = 0; round < 30; ++round) {
+            QWidget *popup = QApplication::activePopupWidget();
+            if (!popup)
+                return;
+            auto *menu = qobject_cast<QMenu *>(popup);
+            const QAction *active = menu ? menu->activeAction() : nullptr;
+            const bool safe = active && active->objectName() != QLatin1String("mnuend");
+            const int r = below(10);
+            if (r < 3 && safe) {
+                note(QStringLiteral("popup: Enter on %1").arg(active->text()));
+                key(popup, Qt::Key_Return, QStringLiteral("\r"));
+            } else if (r < 6) {
+                static const Qt::Key arrows[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left};
+                const Qt::Key k = pick(arrows);
+                note(QStringLiteral("popup: key %1").arg(QKeySequence(k).toString()));
+                key(popup, k);
+            } else if (r < 8 && menu) {
+                QList<QAction *> choices;
+                for (QAction *a : menu->actions()) {
+                    if (!a->isSeparator() && a->isVisible() && a->objectName() != QLatin1String("mnuend"))
+                        choices << a;
+                }
+                if (choices.isEmpty())
+                    continue;
+                QAction *a = pick(choices);
+                note(QStringLiteral("popup: click %1").arg(a->text()));
+                click(popup, menu->actionGeometry(a).center());
+            } else {
+                note(QStringLiteral("popup: Esc"));
+                key(popup, Qt::Key_Escape, QStringLiteral("\x1b"));
+            }
+            settleEvents();
+        }
+        while (QWidget *popup = QApplication::activePopupWidget()) {
+            note(QStringLiteral("popup: closed by hand"));
+            popup->close();
+        }
+    }
+
+    static void settleEvents()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void settle()
+    {
+        settleEvents();
+        resolvePopups();
+        settleEvents();
+        if (auto *w = secondary())
+            visited_.insert(w->objectName());
+    }
+
+    // The window rule, and the state every window must be in. Empty if all is well.
+    QString checkRule() const
+    {
+        const forms::MainForm *mainForm = main();
+        if (!mainForm || !mainForm->isVisible())
+            return QStringLiteral("the main window is gone");
+        if (QApplication::activePopupWidget())
+            return QStringLiteral("a popup stayed open");
+        QList<const forms::FormWindow *> open;
+        for (const QWidget *w : QApplication::topLevelWidgets()) {
+            const auto *form = qobject_cast<const forms::FormWindow *>(w);
+            if (form && form->isVisible())
+                open << form;
+            if (form && form->isLoaded() != form->isVisible())
+                return QStringLiteral("%1 is %2 but %3")
+                    .arg(form->objectName(), form->isLoaded() ? "loaded" : "unloaded",
+                         form->isVisible() ? "visible" : "hidden");
+        }
+        if (open.size() > 1) {
+            QStringList names;
+            for (const auto *w : open)
+                names << w->objectName();
+            return QStringLiteral("%1 secondary windows open: %2").arg(open.size()).arg(names.join(", "));
+        }
+        if (open.isEmpty()) {
+            if (QApplication::activeModalWidget())
+                return QStringLiteral("a modal window without a secondary window: %1")
+                    .arg(QApplication::activeModalWidget()->objectName());
+            if (app::openSecondaryWindow())
+                return QStringLiteral("the program thinks %1 is open").arg(app::openSecondaryWindow()->objectName());
+            return {};
+        }
+        const forms::FormWindow *w = open.front();
+        if (app::openSecondaryWindow() != w)
+            return QStringLiteral("%1 is open but the program does not know it").arg(w->objectName());
+        if (!w->isModal() || w->windowModality() != Qt::ApplicationModal)
+            return QStringLiteral("%1 is not application modal").arg(w->objectName());
+        if (w->parentWidget() != mainForm)
+            return QStringLiteral("%1 does not belong to the main window").arg(w->objectName());
+        if (QApplication::activeModalWidget() != w)
+            return QStringLiteral("%1 is not the active modal window").arg(w->objectName());
+        if (!w->windowHandle() || w->windowHandle()->transientParent() != mainForm->windowHandle())
+            return QStringLiteral("%1 does not stand over the main window").arg(w->objectName());
+        return {};
+    }
+
+    // ---- the steps ----
+
+    void doClick(QWidget *window)
+    {
+        const QPoint pos(below(window->width()), below(window->height()));
+        const int r = below(10);
+        if (r < 6) {
+            note(QStringLiteral("click %1 at (%2,%3)").arg(window->objectName()).arg(pos.x()).arg(pos.y()));
+            click(window, pos);
+        } else if (r < 8) {
+            note(QStringLiteral("double click %1 at (%2,%3)").arg(window->objectName()).arg(pos.x()).arg(pos.y()));
+            QTest::mouseDClick(handle(window), Qt::LeftButton, {}, pos);
+        } else if (r < 9) {
+            note(QStringLiteral("right click %1 at (%2,%3)").arg(window->objectName()).arg(pos.x()).arg(pos.y()));
+            click(window, pos, Qt::RightButton);
+        } else {
+            note(QStringLiteral("shift click %1 at (%2,%3)").arg(window->objectName()).arg(pos.x()).arg(pos.y()));
+            click(window, pos, Qt::LeftButton, Qt::ShiftModifier);
+        }
+    }
+
+    void doHover(QWidget *window)
+    {
+        const QPoint pos(below(window->width()), below(window->height()));
+        note(QStringLiteral("hover %1 at (%2,%3)").arg(window->objectName()).arg(pos.x()).arg(pos.y()));
+        QTest::mouseMove(handle(window), pos);
+    }
+
+    void doKey(QWidget *window)
+    {
+        static const QString keys = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789.,-+ ");
+        const QChar c = keys.at(below(int(keys.size())));
+        Qt::KeyboardModifiers mods;
+        QString text(c);
+        const int r = below(10);
+        if (r == 0 && c.isLetter()) {
+            mods = Qt::ControlModifier;
+            text = QString(QChar(char16_t(c.unicode() - u'a' + 1)));
+        } else if (r < 3) {
+            mods = Qt::ShiftModifier;
+            text = c.toUpper();
+        }
+        const Qt::Key code = c.isLetterOrNumber() ? Qt::Key(c.toUpper().unicode())
+                                                  : (c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key(c.unicode()));
+        note(QStringLiteral("key %1 in %2").arg(QKeySequence(int(code) | int(mods)).toString(), window->objectName()));
+        key(window, code, text, mods);
+    }
+
+    void doNavigate(QWidget *window)
+    {
+        struct K {
+            Qt::Key code;
+            const char *text;
+            Qt::KeyboardModifiers mods;
+        };
+        static const K keys[] = {
+            {Qt::Key_Tab, "\t", {}},        {Qt::Key_Backtab, "", Qt::ShiftModifier},
+            {Qt::Key_Return, "\r", {}},     {Qt::Key_Enter, "\r", Qt::KeypadModifier},
+            {Qt::Key_Escape, "\x1b", {}},   {Qt::Key_Left, "", {}},
+            {Qt::Key_Right, "", {}},        {Qt::Key_Up, "", {}},
+            {Qt::Key_Down, "", {}},         {Qt::Key_Home, "", {}},
+            {Qt::Key_End, "", {}},          {Qt::Key_PageUp, "", {}},
+            {Qt::Key_PageDown, "", {}},     {Qt::Key_Space, " ", {}},
+            {Qt::Key_Down, "", Qt::ShiftModifier}, {Qt::Key_End, "", Qt::ControlModifier},
+            {Qt::Key_Delete, "\x7f", {}},   {Qt::Key_Backspace, "\b", {}},
+            {Qt::Key_Alt, "", {}},          {Qt::Key_F10, "", {}},
+        };
+        const K &k = pick(keys);
+        note(QStringLiteral("key %1 in %2").arg(QKeySequence(int(k.code) | int(k.mods)).toString(), window->objectName()));
+        key(window, k.code, QString::fromLatin1(k.text), k.mods);
+    }
+
+    void doAccessKey(QWidget *window)
+    {
+        QList<QChar> letters;
+        auto collect = [&](const QString &caption) {
+            for (qsizetype i = caption.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < caption.size();
+                 i = caption.indexOf(QLatin1Char('&'), i + 2)) {
+                if (caption.at(i + 1).isLetterOrNumber())
+                    letters << caption.at(i + 1).toLower();
+            }
+        };
+        for (const QPushButton *b : visibleChildren<QPushButton>(window))
+            collect(b->text());
+        if (auto *bar = window->findChild<QMenuBar *>()) {
+            for (const QAction *a : bar->actions())
+                collect(a->text());
+        }
+        QChar c = letters.isEmpty() || chance(25) ? QChar(char16_t(u'a' + below(26))) : pick(letters);
+        note(QStringLiteral("Alt+%1 in %2").arg(c, window->objectName()));
+        key(window, Qt::Key(c.toUpper().unicode()), QString(c), Qt::AltModifier);
+    }
+
+    QListWidget *someList(QWidget *window)
+    {
+        const auto lists = visibleChildren<QListWidget>(window);
+        return lists.isEmpty() ? nullptr : lists.at(below(int(lists.size())));
+    }
+
+    // Returns a problem, or empty.
+    QString doListByMouse(QWidget *window)
+    {
+        QListWidget *list = someList(window);
+        if (!list || list->count() == 0) {
+            doClick(window);
+            return {};
+        }
+        const int row = below(list->count());
+        QListWidgetItem *item = list->item(row);
+        list->scrollToItem(item);
+        const QRect rect = list->visualItemRect(item);
+        const QPoint pos = list->viewport()->mapTo(list, rect.center());
+        const bool plain = chance(85);
+        note(QStringLiteral("%1 entry %2 \"%3\" of %4.%5")
+                 .arg(plain ? "click" : "ctrl+click")
+                 .arg(row)
+                 .arg(item->text().left(30), window->objectName(), list->objectName()));
+        const QPointer<QListWidget> guard(list);
+        click(list, pos, Qt::LeftButton, plain ? Qt::NoModifier : Qt::ControlModifier);
+        settleEvents();
+        // The glossary shows the term that was chosen.
+        if (plain && guard && window->objectName() == QLatin1String("lexikon")
+            && list->selectedItems().value(0) == item) {
+            const QString headline = labelText(window, "lbl_headline");
+            if (headline != item->text())
+                return QStringLiteral("lexikon shows \"%1\" for the chosen \"%2\"").arg(headline, item->text());
+        }
+        return {};
+    }
+
+    void doListByKeyboard(QWidget *window)
+    {
+        QListWidget *list = someList(window);
+        if (!list) {
+            doNavigate(window);
+            return;
+        }
+        if (!list->hasFocus() && list->count() > 0) {
+            // A user clicks into the list to give it the focus.
+            QListWidgetItem *item = list->item(below(list->count()));
+            list->scrollToItem(item);
+            note(QStringLiteral("click into %1.%2").arg(window->objectName(), list->objectName()));
+            click(list, list->viewport()->mapTo(list, list->visualItemRect(item).center()));
+            settleEvents();
+        }
+        static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp,
+                                       Qt::Key_Home, Qt::Key_End, Qt::Key_Space};
+        const int presses = 1 + below(5);
+        for (int i = 0; i < presses && list->window() == window && list->isVisible(); ++i) {
+            if (chance(30)) {
+                const QChar c(char16_t(u'a' + below(26)));
+                note(QStringLiteral("type %1 in %2").arg(c, list->objectName()));
+                key(window, Qt::Key(c.toUpper().unicode()), QString(c));
+            } else {
+                const Qt::Key k = pick(keys);
+                note(QStringLiteral("key %1 in %2").arg(QKeySequence(k).toString(), list->objectName()));
+                key(window, k, k == Qt::Key_Space ? QStringLiteral(" ") : QString());
+            }
+        }
+    }
+
+    QAction *menuAction(const char *name) const
+    {
+        return main()->findChild<QAction *>(QString::fromLatin1(name));
+    }
+
+    void doMenuCommand()
+    {
+        static const char *const commands[] = {"mnu_s", "mnu_r", "mnuSpannung", "mnueTexte",
+                                               "mnuverbind", "mnuhelp", "mnuinfo"};
+        QAction *action = menuAction(pick(commands));
+        QMenuBar *bar = main()->menuBar();
+        const int how = below(3);
+        if (how == 0 || secondary()) {
+            // With a window open no user can reach the menu; the program's own
+            // rule must still refuse a second window.
+            note(QStringLiteral("trigger %1").arg(action->objectName()));
+            action->trigger();
+            return;
+        }
+        // Through the menu bar: the path of menus down to the command.
+        QList<QAction *> path{action};
+        for (QWidget *w = action->associatedObjects().isEmpty() ? nullptr : nullptr; w;)
+            break;
+        for (QObject *o = action->parent(); auto *menu = qobject_cast<QMenu *>(o); o = o->parent())
+            path.prepend(menu->menuAction());
+        if (how == 1) {
+            note(QStringLiteral("menu by mouse to %1").arg(action->objectName()));
+            click(bar, bar->actionGeometry(path.front()).center());
+            for (qsizetype i = 1; i < path.size(); ++i) {
+                settleEvents();
+                auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!popup)
+                    return;
+                click(popup, popup->actionGeometry(path.at(i)).center());
+            }
+            return;
+        }
+        // By keyboard: Alt with the title's access key, then arrows and Enter.
+        const QString title = path.front()->text();
+        const qsizetype amp = title.indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= title.size()) {
+            note(QStringLiteral("trigger %1").arg(action->objectName()));
+            action->trigger();
+            return;
+        }
+        const QChar c = title.at(amp + 1).toLower();
+        note(QStringLiteral("menu by keyboard, Alt+%1 to %2").arg(c).arg(action->objectName()));
+        key(main(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::AltModifier);
+        for (qsizetype i = 1; i < path.size(); ++i) {
+            settleEvents();
+            auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!popup)
+                return;
+            for (int guard = 0; guard < 10 && popup->activeAction() != path.at(i); ++guard)
+                key(popup, Qt::Key_Down);
+            key(popup, Qt::Key_Return, QStringLiteral("\r"));
+        }
+    }
+
+    QString doElement()
+    {
+        const auto buttons = main()->findChildren<QPushButton *>();
+        QList<QPushButton *> elements;
+        for (QPushButton *b : buttons) {
+            if (b->property("atomicNumber").isValid())
+                elements << b;
+        }
+        QPushButton *button = pick(elements);
+        const bool wasOpen = secondary() != nullptr;
+        if (chance(80) || wasOpen) {
+            note(QStringLiteral("click element %1").arg(button->objectName()));
+            click(button, button->rect().center());
+        } else {
+            note(QStringLiteral("Space on element %1").arg(button->objectName()));
+            button->setFocus(Qt::TabFocusReason);
+            key(main(), Qt::Key_Space, QStringLiteral(" "));
+        }
+        settleEvents();
+        if (!wasOpen && (!secondary() || secondary()->objectName() != QLatin1String("Ele")))
+            return QStringLiteral("element %1 opened no element window").arg(button->objectName());
+        return {};
+    }
+
+    QPlainTextEdit *someBox(QWidget *window, bool preferEditable)
+    {
+        const auto boxes = visibleChildren<QPlainTextEdit>(window);
+        QList<QPlainTextEdit *> editable;
+        for (QPlainTextEdit *b : boxes) {
+            if (!b->isReadOnly())
+                editable << b;
+        }
+        if (preferEditable && !editable.isEmpty() && chance(80))
+            return pick(editable);
+        return boxes.isEmpty() ? nullptr : boxes.at(below(int(boxes.size())));
+    }
+
+    void focusBox(QPlainTextEdit *box)
+    {
+        const QPoint pos(below(box->viewport()->width()), below(box->viewport()->height()));
+        click(box, box->viewport()->mapTo(box, pos));
+        settleEvents();
+    }
+
+    QString readOnlyKept(const QPointer<QPlainTextEdit> &box, const QString &before) const
+    {
+        if (box && box->isVisible() && box->isReadOnly() && box->toPlainText() != before)
+            return QStringLiteral("the read-only box %1.%2 changed")
+                .arg(box->window()->objectName(), box->objectName());
+        return {};
+    }
+
+    QString doType(QWidget *window)
+    {
+        QPointer<QPlainTextEdit> box = someBox(window, true);
+        if (!box) {
+            doKey(window);
+            return {};
+        }
+        focusBox(box);
+        if (!box)
+            return {};
+        const QString before = box->toPlainText();
+        const QString text = randomText(1 + below(40));
+        note(QStringLiteral("type %1 characters into %2.%3").arg(text.size()).arg(window->objectName(), box->objectName()));
+        for (qsizetype i = 0; i < text.size() && box && box->hasFocus(); ++i) {
+            QString unit(text.at(i));
+            if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                unit += text.at(++i);
+            const QChar c = unit.at(0);
+            const Qt::Key code = c.unicode() < 128 && c.isLetterOrNumber() ? Qt::Key(c.toUpper().unicode())
+                                 : c == QLatin1Char('\n')                  ? Qt::Key_Return
+                                                                           : Qt::Key_unknown;
+            key(window, code, unit);
+        }
+        return readOnlyKept(box, before);
+    }
+
+    QString doPaste(QWidget *window, qsizetype length)
+    {
+        QPointer<QPlainTextEdit> box = someBox(window, true);
+        if (!box) {
+            doKey(window);
+            return {};
+        }
+        focusBox(box);
+        if (!box || !box->hasFocus())
+            return {};
+        const bool printable = chance(30) && length < 100000;
+        const QString text = printable ? randomText(length, true) : pasteText(length);
+        QGuiApplication::clipboard()->setText(text);
+        const QString before = box->toPlainText();
+        note(QStringLiteral("paste %1 characters%2 into %3.%4")
+                 .arg(length)
+                 .arg(printable ? " of plain text" : "")
+                 .arg(window->objectName(), box->objectName()));
+        key(window, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        if (const QString problem = readOnlyKept(box, before); !problem.isEmpty())
+            return problem;
+        if (printable && box && !box->isReadOnly() && !text.isEmpty() && !box->toPlainText().contains(text))
+            return QStringLiteral("the pasted text is not in %1.%2").arg(window->objectName(), box->objectName());
+        return {};
+    }
+
+    QString doCopy(QWidget *window)
+    {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (chance(50)) {
+            if (QPlainTextEdit *box = someBox(window, false)) {
+                focusBox(box);
+                note(QStringLiteral("Ctrl+A, Ctrl+C in %1.%2").arg(window->objectName(), box->objectName()));
+                key(window, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+                key(window, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+                return {};
+            }
+        }
+        QPushButton *copy = nullptr;
+        for (QPushButton *b : visibleChildren<QPushButton>(window)) {
+            if (b->text() == QLatin1String("&Kopieren"))
+                copy = b;
+        }
+        if (!copy) {
+            doAccessKey(window);
+            return {};
+        }
+        clipboard->setText(QStringLiteral("(vorher)"));
+        if (chance(50)) {
+            note(QStringLiteral("click Kopieren in %1").arg(window->objectName()));
+            click(copy, copy->rect().center());
+        } else {
+            note(QStringLiteral("Alt+K in %1").arg(window->objectName()));
+            key(window, Qt::Key_K, QStringLiteral("k"), Qt::AltModifier);
+        }
+        settleEvents();
+        if (secondary() != window)
+            return {};
+        QString expected;
+        if (auto *ele = qobject_cast<forms::EleForm *>(window))
+            expected = ele->clipboardText();
+        else if (auto *compounds = qobject_cast<forms::Verbauswahl *>(window))
+            expected = compounds->clipboardText();
+        else if (qobject_cast<forms::Lexikon *>(window))
+            expected = control<QPlainTextEdit>(window, "Text")->toPlainText();
+        if (expected.isEmpty())
+            return {};
+        if (clipboard->text() != expected)
+            return QStringLiteral("Kopieren in %1 put %2 characters on the clipboard instead of %3")
+                .arg(window->objectName())
+                .arg(clipboard->text().size())
+                .arg(expected.size());
+        return {};
+    }
+
+    QString doClose()
+    {
+        forms::FormWindow *w = secondary();
+        if (!w) {
+            doMenuCommand();
+            return {};
+        }
+        const WindowCase *c = caseFor(w->objectName());
+        if (!c)
+            return QStringLiteral("unknown window %1").arg(w->objectName());
+        QPushButton *button = control<QPushButton>(w, c->closeButton);
+        const int how = below(4);
+        bool mustClose = true;
+        if (how == 0 && button) {
+            note(QStringLiteral("click %1 in %2").arg(button->objectName(), w->objectName()));
+            click(button, button->rect().center());
+        } else if (how == 1 && button) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+            const QChar c0 = mnemonic.isEmpty() ? QChar() : QChar(char16_t(mnemonic[0].key())).toLower();
+            if (c0.isNull()) {
+                w->close();
+            } else {
+                note(QStringLiteral("Alt+%1 in %2").arg(c0).arg(w->objectName()));
+                key(w, mnemonic[0].key(), QString(c0), Qt::AltModifier);
+            }
+            mustClose = false;  // another button of the window may share the letter
+        } else if (how == 2) {
+            note(QStringLiteral("Esc in %1").arg(w->objectName()));
+            key(w, Qt::Key_Escape, QStringLiteral("\x1b"));
+            mustClose = false;
+        } else {
+            note(QStringLiteral("close box of %1").arg(w->objectName()));
+            w->close();
+        }
+        settleEvents();
+        if (mustClose && secondary())
+            return QStringLiteral("%1 is still open after closing it").arg(secondary()->objectName());
+        if (!secondary())
+            closed_.insert(QString::fromUtf8(c->objectName));
+        return {};
+    }
+
+    // Input to the main window while a secondary window is up must go nowhere.
+    QString doProbeMain(QSignalSpy &requests)
+    {
+        forms::FormWindow *w = secondary();
+        if (!w)
+            return {};
+        const qsizetype before = requests.count();
+        QWidget *focusBefore = main()->focusWidget();
+        // Sometimes with a context menu of the modal window open first: the
+        // click that closes a popup must not reach a blocked window either.
+        if (QPlainTextEdit *box = someBox(w, false); box && chance(30)) {
+            note(QStringLiteral("context menu in %1.%2").arg(w->objectName(), box->objectName()));
+            click(box, box->rect().center(), Qt::RightButton);
+        }
+        const auto buttons = main()->findChildren<QPushButton *>();
+        QPushButton *target = pick(buttons);
+        const int how = below(4);
+        if (how == 0) {
+            note(QStringLiteral("probe: click %1 on the main window").arg(target->objectName()));
+            click(target, target->rect().center());
+        } else if (how == 1) {
+            note(QStringLiteral("probe: Space on the main window"));
+            key(main(), Qt::Key_Space, QStringLiteral(" "));
+        } else if (how == 2) {
+            static const char mnemonics[] = {'t', 'v', 'a', 'f'};
+            const char m = pick(mnemonics);
+            note(QStringLiteral("probe: Alt+%1 on the main window").arg(QLatin1Char(m)));
+            key(main(), Qt::Key(QChar::fromLatin1(m).toUpper().unicode()), QString(QLatin1Char(m)), Qt::AltModifier);
+        } else {
+            const QPoint pos(below(main()->width()), below(main()->height()));
+            note(QStringLiteral("probe: click the main window at (%1,%2)").arg(pos.x()).arg(pos.y()));
+            click(main(), pos);
+        }
+        settleEvents();
+        resolvePopups();
+        settleEvents();
+        if (requests.count() != before)
+            return QStringLiteral("the main window asked for a window while %1 was open").arg(w->objectName());
+        if (main()->focusWidget() != focusBefore)
+            return QStringLiteral("the focus moved in the main window while %1 was open").arg(w->objectName());
+        if (target->isDown())
+            return QStringLiteral("%1 of the main window is pressed while %2 is open").arg(target->objectName(), w->objectName());
+        return {};
+    }
+
+    QString doStep(Step s, QSignalSpy &requests)
+    {
+        QWidget *window = activeWindow();
+        switch (s) {
+        case Step::Click:
+            doClick(window);
+            return {};
+        case Step::Hover:
+            doHover(window);
+            return {};
+        case Step::Key:
+            doKey(window);
+            return {};
+        case Step::Navigate:
+            doNavigate(window);
+            return {};
+        case Step::AccessKey:
+            doAccessKey(window);
+            return {};
+        case Step::ListByMouse:
+            return doListByMouse(window);
+        case Step::ListByKeyboard:
+            doListByKeyboard(window);
+            return {};
+        case Step::MenuCommand:
+            doMenuCommand();
+            return {};
+        case Step::Element:
+            return doElement();
+        case Step::Type:
+            return doType(window);
+        case Step::Paste:
+            return doPaste(window, pasteLength());
+        case Step::Copy:
+            return doCopy(window);
+        case Step::Close:
+            return doClose();
+        case Step::ProbeMain:
+            return doProbeMain(requests);
+        case Step::Count:
+            break;
+        }
+        return {};
+    }
+
+    int step_ = 0;
+    QSet<QString> visited_;
+    QSet<QString> closed_;
+
+private:
+    std::mt19937_64 rng_;
+    std::deque<QString> log_;
+};
+
+} // namespace
+
+class TestMonkey : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void monkey_data();
+    void monkey();
+    void everyWindowOpenedAndClosed();
+    void cleanupTestCase();
+
+private:
+    quint64 seed_ = 0;
+    int events_ = 0;
+    int rows_ = 0;
+    std::unique_ptr<Monkey> monkey_;
+    std::unique_ptr<QSignalSpy> requests_;
+};
+
+void TestMonkey::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(quietHandler);
+    setUpApplication();
+    seed_ = seedFromEnvironment();
+    events_ = eventsFromEnvironment();
+    qInfo("monkey: seed %llu, %d steps (KEMORA_MONKEY_SEED, KEMORA_MONKEY_EVENTS)", seed_, events_);
+    monkey_ = std::make_unique<Monkey>(seed_);
+    Monkey &m = *monkey_;
+
+    // The splash first: keys without a character and right clicks leave it up,
+    // then a character or a left click on its picture goes on.
+    app::startUp();
+    forms::FrmSplash *splash = app::windows().frmSplash.get();
+    QVERIFY(splash);
+    QCoreApplication::processEvents();
+    const int noise = m.below(12);
+    for (int i = 0; i < noise; ++i) {
+        static const Qt::Key silent[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Left, Qt::Key_Down,
+                                         Qt::Key_F1,    Qt::Key_F5,      Qt::Key_Home, Qt::Key_CapsLock};
+        if (m.chance(60)) {
+            const Qt::Key k = m.pick(silent);
+            m.note(QStringLiteral("splash: key %1").arg(QKeySequence(k).toString()));
+            m.key(splash, k);
+        } else {
+            const QPoint pos(m.below(splash->width()), m.below(splash->height()));
+            m.note(QStringLiteral("splash: right click at (%1,%2)").arg(pos.x()).arg(pos.y()));
+            m.click(splash, pos, Qt::RightButton);
+        }
+        Monkey::settleEvents();
+        QVERIFY2(app::windows().frmSplash && !app::windows().mainForm, qPrintable(m.failure("the splash went on")));
+    }
+    if (m.chance(50)) {
+        const QChar c(char16_t(u'a' + m.below(26)));
+        m.note(QStringLiteral("splash: key %1").arg(c));
+        m.key(splash, Qt::Key(c.toUpper().unicode()), QString(c));
+    } else {
+        auto *frame = control<QWidget>(splash, "Frame1");
+        m.note(QStringLiteral("splash: click the picture"));
+        m.click(frame, QPoint(frame->width() - 20, frame->height() - 10));
+    }
+    Monkey::settleEvents();
+    QVERIFY2(!app::windows().frmSplash && m.main() && m.main()->isVisible(),
+             qPrintable(m.failure("the splash did not go on")));
+    requests_ = std::make_unique<QSignalSpy>(m.main(), &forms::MainForm::openRequested);
+}
+
+void TestMonkey::monkey_data()
+{
+    QTest::addColumn<Weights>("weights");
+    // click hover key navigate access list-mouse list-keys menu element type paste copy close probe
+    QTest::newRow("mixed") << Weights{12, 3, 6, 8, 5, 8, 6, 6, 6, 6, 4, 5, 7, 6};
+    QTest::newRow("mouse") << Weights{30, 6, 1, 2, 1, 12, 2, 6, 10, 1, 1, 4, 6, 6};
+    QTest::newRow("keyboard") << Weights{3, 0, 18, 20, 10, 2, 12, 8, 3, 6, 2, 4, 6, 6};
+    QTest::newRow("text") << Weights{6, 1, 6, 6, 3, 6, 3, 8, 2, 18, 12, 10, 5, 4};
+    rows_ = 4;
+}
+
+void TestMonkey::monkey()
+{
+    QFETCH(Weights, weights);
+    Monkey &m = *monkey_;
+    QVERIFY(m.main());
+    const int steps = std::max(1, events_ / rows_);
+    const bool hugePaste = QByteArray(QTest::currentDataTag()) == "text";
+    const int hugeAt = hugePaste ? m.below(steps) : -1;
+    for (m.step_ = 0; m.step_ < steps; ++m.step_) {
+        const Step s = m.step_ == hugeAt ? Step::Paste : m.pickStep(weights);
+        const QString problem = s == Step::Paste && m.step_ == hugeAt
+            ? m.doPaste(m.activeWindow(), kMaxPaste)
+            : m.doStep(s, *requests_);
+        QVERIFY2(problem.isEmpty(), qPrintable(m.failure(problem)));
+        m.settle();
+        const QString broken = m.checkRule();
+        QVERIFY2(broken.isEmpty(), qPrintable(m.failure(broken)));
+    }
+}
+
+void TestMonkey::everyWindowOpenedAndClosed()
+{
+    // A short run may miss a window: open and close what it did not.
+    Monkey &m = *monkey_;
+    for (const WindowCase &c : kWindows) {
+        const QString name = QString::fromUtf8(c.objectName);
+        if (m.visited_.contains(name) && m.closed_.contains(name))
+            continue;
+        if (forms::FormWindow *open = m.secondary())
+            control<QPushButton>(open, caseFor(open->objectName())->closeButton)->click();
+        m.settle();
+        if (*c.action) {
+            m.menuAction(c.action)->trigger();
+        } else {
+            QPushButton *he = m.main()->findChild<QPushButton *>(QStringLiteral("he"));
+            m.click(he, he->rect().center());
+        }
+        m.settle();
+        QVERIFY2(m.secondary() && m.secondary()->objectName() == name, c.objectName);
+        QVERIFY2(m.checkRule().isEmpty(), qPrintable(m.checkRule()));
+        m.click(control<QPushButton>(m.secondary(), c.closeButton),
+                control<QPushButton>(m.secondary(), c.closeButton)->rect().center());
+        m.settle();
+        QVERIFY2(!m.secondary(), c.objectName);
+        QVERIFY2(m.checkRule().isEmpty(), qPrintable(m.checkRule()));
+    }
+}
+
+void TestMonkey::cleanupTestCase()
+{
+    // "beenden" ends the program, so it can only be the last step; half of the
+    // runs take it, by the keyboard as a user would.
+    Monkey &m = *monkey_;
+    if (m.main() && m.chance(50)) {
+        if (forms::FormWindow *open = m.secondary())
+            open->close();
+        m.settle();
+        m.key(m.main(), Qt::Key_A, QStringLiteral("a"), Qt::AltModifier);
+        QCoreApplication::processEvents();
+        if (auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            QCOMPARE(popup->activeAction()->objectName(), QStringLiteral("mnuend"));
+            m.key(popup, Qt::Key_Return, QStringLiteral("\r"));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!app::windows().mainForm);
+        for (const QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    }
+    requests_.reset();
+    closeEverything();
+}
+
+QTEST_MAIN(TestMonkey)
+#include "tst_monkey.moc"
