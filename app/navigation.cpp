@@ -1,6 +1,7 @@
 #include "app/navigation.h"
 
-#include <QTimer>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace kemora::app {
 
@@ -26,6 +27,13 @@ template <class W> W *openThrough(std::unique_ptr<W> &reference)
 WindowReferences &windows()
 {
     static WindowReferences references;
+    // Windows must go before the application object does, never in the
+    // static clean-up after it.
+    static const bool dropWithApplication = [] {
+        qAddPostRoutine(closeAll);
+        return true;
+    }();
+    Q_UNUSED(dropWithApplication);
     return references;
 }
 
@@ -59,6 +67,12 @@ void closeSplash()
             if (auto *main = windows().mainForm.release())
                 main->deleteLater();
         });
+    }
+    // First shown centred on the screen.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = refs.mainForm->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        refs.mainForm->move(frame.topLeft());
     }
     refs.mainForm->show();
     refs.mainForm->activateWindow();
