@@ -21,7 +21,7 @@ constexpr Control kControls[] = {
     {Kind::Picture, "picIcon", -1, 240, 240, 540, 735, {}, kStandardFont, Bordered | NoFocus},
     {Kind::Label, "lblTitle", -1, 1050, 240, 3885, 480, "Titel der Anwendung"},
     {Kind::Label, "lblVersion", -1, 1050, 780, 3885, 225, "Version"},
-    {Kind::Label, "Label2", -1, 1080, 1560, 3615, 255, "Geschrieben vom Kemora-Team, Daten aus Standardtabellen"},
+    {Kind::Label, "Label2", -1, 1080, 1560, 3615, 255, "Geschrieben vom Kemora-Team"},
     {Kind::Label, "Label3", -1, 1080, 1800, 4215, 375, "Fragen und Fehlermeldungen: support@kemora.example"},
 };
 

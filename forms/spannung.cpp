@@ -8,6 +8,9 @@
 #include <QStyleOptionFrame>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <functional>
+
 namespace kemora::forms {
 
 namespace {
@@ -31,18 +34,17 @@ constexpr Control kPicture2 = {Kind::Picture, "Picture2", -1, 6000, 840, 5775, 5
 QFont tableFont(qreal pixelSize)
 {
     QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(0);
     font.setPointSizeF(pixelSize * 72.0 / 96.0);
     return font;
 }
 
 // Draws one formula at `left`, vertically centred on the row, no wider than
 // `maxWidth`: a formula that would run into the next column gets a smaller type.
-void drawFormula(QPainter &painter, const QString &formula, qreal left, qreal rowTop, qreal maxWidth)
+void drawFormula(QPainter &painter, const QString &formula, qreal left, qreal rowTop, qreal maxWidth,
+                 qreal size = 14)
 {
     QTextDocument doc;
     doc.setDocumentMargin(0);
-    qreal size = 14;
     doc.setDefaultFont(tableFont(size));
     doc.setHtml(formulaHtml(formula));
     while (doc.idealWidth() > maxWidth && size > 8) {
@@ -55,6 +57,16 @@ void drawFormula(QPainter &painter, const QString &formula, qreal left, qreal ro
     context.palette.setColor(QPalette::Text, Qt::black);
     doc.documentLayout()->draw(&painter, context);
     painter.restore();
+}
+
+// The two longest left sides of the series are set in a smaller type.
+bool smallerType(const HalfReaction &row)
+{
+    std::array<qsizetype, kSeriesRows> lengths{};
+    std::transform(kElectrochemicalSeries.begin(), kElectrochemicalSeries.end(), lengths.begin(),
+                   [](const HalfReaction &r) { return qs(r.left).size(); });
+    std::nth_element(lengths.begin(), lengths.begin() + 1, lengths.end(), std::greater<>());
+    return qs(row.left).size() >= lengths[1];
 }
 
 } // namespace
@@ -127,7 +139,7 @@ void SeriesTable::paintEvent(QPaintEvent *)
     painter.setFont(tableFont(14));
     int top = 0;
     for (const HalfReaction &r : rows_) {
-        drawFormula(painter, qs(r.left), 2, top, arrowX - 6);
+        drawFormula(painter, qs(r.left), 2, top, arrowX - 6, smallerType(r) ? 11.5 : 14);
         painter.drawText(QRectF(arrowX, top, rightX - arrowX, kRowPitch), Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("⇔"));
         drawFormula(painter, qs(r.right), rightX, top, potentialX - rightX - 4);
