@@ -17,6 +17,12 @@ template <class W> W *openThrough(std::unique_ptr<W> &reference)
             if (release && reference.get() == window)
                 reference.release()->deleteLater();
         });
+        // The main window owns its secondary windows too and deletes them when
+        // it goes ("beenden"): then the reference lets go without deleting.
+        QObject::connect(window, &QObject::destroyed, [&reference, window] {
+            if (reference.get() == window)
+                static_cast<void>(reference.release());
+        });
     }
     reference->showModal();
     return reference.get();

@@ -136,6 +136,16 @@ void build(QWidget *canvas, std::span<const Control> controls)
         QWidget *w = makeWidget(c, parentFor(canvas, c));
         applyControl(w, c);
         if (c.kind == Kind::Label && (c.flags & AutoSize)) {
+            // The windows were laid out for fonts whose hinted widths run a few
+            // pixels narrower than the metric-compatible ones installed here.
+            // A caption that would outgrow its designed width, and so run into
+            // the value beside it, is set in a slightly condensed type instead.
+            const int textWidth = w->fontMetrics().horizontalAdvance(qs(c.text));
+            if (textWidth > w->width()) {
+                QFont condensed = w->font();
+                condensed.setStretch(std::max(80, 100 * w->width() / textWidth));
+                w->setFont(condensed);
+            }
             // Auto-sized labels hug their text; right-aligned ones keep their right edge.
             const int right = w->geometry().right();
             w->adjustSize();

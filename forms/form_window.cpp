@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -77,10 +78,19 @@ void FormWindow::centreOverOwner()
 
 void FormWindow::setBackground(const QColor &color)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, color);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    // Painted by the window itself: a palette colour would be inherited by
+    // the controls and tint their frames and scroll bars.
+    background_ = color;
+    update();
+}
+
+void FormWindow::paintEvent(QPaintEvent *event)
+{
+    if (background_.isValid()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), background_);
+    }
+    QDialog::paintEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent *event)

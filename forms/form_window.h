@@ -27,6 +27,9 @@ public:
     // Builds the controls and runs the load step, without showing the window.
     void load();
 
+    // The colour the window paints behind its controls, if it has one.
+    QColor background() const { return background_; }
+
 signals:
     void unloaded(bool releaseReference);
 
@@ -47,11 +50,13 @@ protected:
     void setBackground(const QColor &color);
 
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void reject() override;
 
 private:
     bool loaded_ = false;
+    QColor background_;
 };
 
 } // namespace kemora::forms

@@ -29,7 +29,7 @@ public:
         QStyle *style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 0, 0, 0);
         const QFontMetrics metrics(opt.font);
         const int tabStop = tabDistance(metrics);
         painter->save();
@@ -60,7 +60,7 @@ public:
                 x = (x / tabDistance(metrics) + 1) * tabDistance(metrics);
             x += metrics.horizontalAdvance(fields[i]);
         }
-        size.setWidth(x + 8);
+        size.setWidth(x + 10);
         return size;
     }
 

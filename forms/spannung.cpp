@@ -137,11 +137,17 @@ void SeriesTable::paintEvent(QPaintEvent *)
     const qreal potentialX = 0.90 * w;
     painter.setPen(Qt::black);
     painter.setFont(tableFont(14));
+    // The serif face has no double arrow; the fallback's is small, so it is
+    // drawn larger to read as clearly as the formulas.
+    QFont arrowFont = tableFont(20);
+    arrowFont.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")});
     int top = 0;
     for (const HalfReaction &r : rows_) {
         drawFormula(painter, qs(r.left), 2, top, arrowX - 6, smallerType(r) ? 11.5 : 14);
+        painter.setFont(arrowFont);
         painter.drawText(QRectF(arrowX, top, rightX - arrowX, kRowPitch), Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("⇔"));
+        painter.setFont(tableFont(14));
         drawFormula(painter, qs(r.right), rightX, top, potentialX - rightX - 4);
         painter.drawText(QRectF(potentialX, top, w - potentialX, kRowPitch),
                          Qt::AlignLeft | Qt::AlignVCenter, qs(r.potential));

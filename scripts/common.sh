@@ -11,6 +11,7 @@ KEMORA_PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream
+  dpkg-dev file
 )
 
 kemora_install_packages() {

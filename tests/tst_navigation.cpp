@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include <QMenuBar>
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace kemora;
@@ -74,11 +75,12 @@ void TestNavigation::commands()
     main_->findChild<QAction *>(QStringLiteral("mnuinfo"))->trigger();
     QCOMPARE(app::openSecondaryWindow(), w);
 
-    // Its close button.
+    // Its close button: the window is gone, or kept but unloaded.
+    const QPointer<forms::FormWindow> before(w);
     clickButton(w, closeButton.toLatin1().constData());
     QVERIFY(!app::openSecondaryWindow());
+    QCOMPARE(!before.isNull(), closeButtonKeepsReference);
     forms::FormWindow *again = trigger();
-    QCOMPARE(again == w, closeButtonKeepsReference);
     QVERIFY(again->isLoaded());
 
     // The close box unloads and keeps the reference; the next opening loads anew.

@@ -69,7 +69,9 @@ void TestTablesAbout::phraseWindows()
     forms::FormWindow *w = open(action.toLatin1().constData());
     QCOMPARE(w->objectName(), name);
     QCOMPARE(w->windowTitle(), title);
-    QCOMPARE(w->palette().color(QPalette::Window), background);
+    QCOMPARE(w->background(), background);
+    QCOMPARE(w->grab().toImage().pixelColor(2, 2), background);
+    QVERIFY(control<QListWidget>(w, "List1")->palette().color(QPalette::Window) != background);
     auto *list = control<QListWidget>(w, "List1");
     QCOMPARE(list->count(), count);
     QCOMPARE(list->item(0)->text(), first);
@@ -95,9 +97,9 @@ void TestTablesAbout::tabsAlignColumns()
     const QModelIndex first = list->model()->index(0, 0);
     const QModelIndex twelve = list->model()->index(9, 0);  // "S\t12\t..."
     const int textWidth1 = metrics.horizontalAdvance(list->item(0)->text().section(QLatin1Char('\t'), 2));
-    QCOMPARE(delegate->sizeHint(option, first).width(), 2 * tabStop + textWidth1 + 8);
+    QCOMPARE(delegate->sizeHint(option, first).width(), 2 * tabStop + textWidth1 + 10);
     const int textWidth12 = metrics.horizontalAdvance(list->item(9)->text().section(QLatin1Char('\t'), 2));
-    QCOMPARE(delegate->sizeHint(option, twelve).width(), 2 * tabStop + textWidth12 + 8);
+    QCOMPARE(delegate->sizeHint(option, twelve).width(), 2 * tabStop + textWidth12 + 10);
 }
 
 void TestTablesAbout::seriesTables()
