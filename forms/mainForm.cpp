@@ -214,20 +214,18 @@ MainForm::MainForm()
     setWindowTitle(qs(kAppTitle));
     setWindowIcon(pictureIcon(picture::mainIcon));
 
-    auto *canvas = new QWidget(this);
+    // The client area never stretches or moves: a larger window only shows
+    // more of the light-blue background around it.
+    auto *background = new QWidget(this);
+    QPalette pal = background->palette();
+    pal.setColor(QPalette::Window, kBackground);
+    background->setPalette(pal);
+    background->setAutoFillBackground(true);
+    setCentralWidget(background);
+
+    auto *canvas = new QWidget(background);
     canvas->setObjectName(QStringLiteral("mainFormClient"));
     canvas->setFixedSize(px(kClientWidth), px(kClientHeight));
-    QPalette pal = canvas->palette();
-    pal.setColor(QPalette::Window, kBackground);
-    canvas->setPalette(pal);
-    canvas->setAutoFillBackground(true);
-
-    // The client area never stretches: a larger window shows more background.
-    auto *scrollFree = new QWidget(this);
-    scrollFree->setPalette(pal);
-    scrollFree->setAutoFillBackground(true);
-    canvas->setParent(scrollFree);
-    setCentralWidget(scrollFree);
 
     build(canvas, kControls);
     buildLines(canvas, kLines);

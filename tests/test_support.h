@@ -74,10 +74,8 @@ inline bool selectEntry(QListWidget *list, const QString &text)
     const auto items = list->findItems(text, Qt::MatchExactly);
     if (items.isEmpty())
         return false;
-    const QRect rect = list->visualItemRect(items.front());
     list->scrollToItem(items.front());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
-    Q_UNUSED(rect);
     return list->selectedItems().value(0) == items.front();
 }
 
