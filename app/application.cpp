@@ -1,11 +1,11 @@
 #include "app/application.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +58,7 @@ void loadGermanQtTexts(QApplication &app)
 {
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
     else
         delete translator;
@@ -82,7 +82,7 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     if (type != QtFatalMsg
         && (message.contains(QLatin1String("could not connect to display"))
             || message.contains(QLatin1String("Could not load the Qt platform plugin"))))
-        return;  // followed by the fatal message above
+        return; // followed by the fatal message above
     if (previousHandler)
         previousHandler(type, context, message);
 }

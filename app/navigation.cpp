@@ -47,8 +47,9 @@ void startUp()
 {
     auto &refs = windows();
     refs.frmSplash = std::make_unique<forms::FrmSplash>();
-    QObject::connect(refs.frmSplash.get(), &forms::FrmSplash::dismissed, refs.frmSplash.get(),
-                     [] { closeSplash(); }, Qt::QueuedConnection);
+    QObject::connect(
+        refs.frmSplash.get(), &forms::FrmSplash::dismissed, refs.frmSplash.get(), [] { closeSplash(); },
+        Qt::QueuedConnection);
     refs.frmSplash->load();
     refs.frmSplash->show();
     refs.frmSplash->activateWindow();
@@ -66,7 +67,7 @@ void closeSplash()
         refs.mainForm = std::make_unique<forms::MainForm>();
         refs.mainForm->setAttribute(Qt::WA_DeleteOnClose, false);
         QObject::connect(refs.mainForm.get(), &forms::MainForm::openRequested, refs.mainForm.get(),
-                         [](forms::Window w) { open(w); });
+            [](forms::Window w) { open(w); });
         // Unloading the main window empties its reference; with no window
         // left the program ends.
         QObject::connect(refs.mainForm.get(), &forms::MainForm::unloaded, refs.mainForm.get(), [] {
@@ -87,7 +88,7 @@ void closeSplash()
 void open(forms::Window window)
 {
     if (openSecondaryWindow())
-        return;  // one secondary window at a time, modal over the main window
+        return; // one secondary window at a time, modal over the main window
     auto &refs = windows();
     switch (window) {
     case forms::Window::Ele:
@@ -120,9 +121,9 @@ void open(forms::Window window)
 forms::FormWindow *openSecondaryWindow()
 {
     auto &r = windows();
-    for (forms::FormWindow *w : std::initializer_list<forms::FormWindow *>{
-             r.Ele.get(), r.verbauswahl.get(), r.lexikon.get(), r.Hilfe.get(), r.S_saetze.get(),
-             r.r_saetze.get(), r.spannung.get(), r.frmAbout.get()}) {
+    for (forms::FormWindow *w :
+        std::initializer_list<forms::FormWindow *> {r.Ele.get(), r.verbauswahl.get(), r.lexikon.get(),
+            r.Hilfe.get(), r.S_saetze.get(), r.r_saetze.get(), r.spannung.get(), r.frmAbout.get()}) {
         if (w && w->isLoaded() && w->isVisible())
             return w;
     }

@@ -17,7 +17,7 @@ public:
     const CompoundRecord &slot(int number) const;
 
 private:
-    std::array<CompoundRecord, kCompoundSlots> slots_{};
+    std::array<CompoundRecord, kCompoundSlots> slots_ {};
 };
 
 } // namespace kemora

@@ -28,7 +28,7 @@ void FillElementTable()
         const ElementText &t = i < kElementTexts001to052.size()
             ? kElementTexts001to052[i]
             : kElementTexts053to109[i - kElementTexts001to052.size()];
-        table[i] = ElementRecord{v, t};
+        table[i] = ElementRecord {v, t};
     }
 }
 

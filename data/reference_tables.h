@@ -9,7 +9,7 @@ namespace kemora {
 
 struct Phrase {
     int number;
-    std::string_view text;  // German label wording, no closing full stop
+    std::string_view text; // German label wording, no closing full stop
 };
 
 extern const std::array<Phrase, 64> kRPhrases;
@@ -24,7 +24,7 @@ struct HalfReaction {
 };
 
 inline constexpr int kSeriesRows = 37;
-inline constexpr int kSeriesLeftRows = 18;  // rows 1-18 form the left table
+inline constexpr int kSeriesLeftRows = 18; // rows 1-18 form the left table
 extern const std::array<HalfReaction, kSeriesRows> kElectrochemicalSeries;
 
 } // namespace kemora

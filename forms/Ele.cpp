@@ -48,13 +48,19 @@ constexpr Control kControls[] = {
 // The rows of the window as the clipboard text lists them: caption, value.
 struct Row {
     const char *caption;
-    int captionIndex;  // -1: the label "elekkonv"
+    int captionIndex; // -1: the label "elekkonv"
     const char *value;
 };
 constexpr Row kRows[] = {
-    {"Label1", 0, "elename"},      {"Label1", 1, "smbo_lbl"},  {"Label1", 3, "ordzahl_lbl"},
-    {"Label1", 2, "elek_lbl"},     {"Label1", 4, "atom"},      {"Label1", 7, "dicht_lbl"},
-    {"Label1", 5, "schmelz_lbl"},  {"Label1", 6, "sied_lbl"},  {"elekkonv", -1, "lbl_elekkonv"},
+    {"Label1", 0, "elename"},
+    {"Label1", 1, "smbo_lbl"},
+    {"Label1", 3, "ordzahl_lbl"},
+    {"Label1", 2, "elek_lbl"},
+    {"Label1", 4, "atom"},
+    {"Label1", 7, "dicht_lbl"},
+    {"Label1", 5, "schmelz_lbl"},
+    {"Label1", 6, "sied_lbl"},
+    {"elekkonv", -1, "lbl_elekkonv"},
 };
 
 } // namespace
@@ -70,10 +76,8 @@ EleForm::EleForm(QWidget *owner)
 void EleForm::buildControls()
 {
     build(this, kControls);
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
-            [this] { unload(true); });
-    connect(control<QPushButton>(this, "cmd_druck"), &QPushButton::clicked, this,
-            &EleForm::copyClicked);
+    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, [this] { unload(true); });
+    connect(control<QPushButton>(this, "cmd_druck"), &QPushButton::clicked, this, &EleForm::copyClicked);
 }
 
 void EleForm::loadStep()

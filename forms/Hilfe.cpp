@@ -31,8 +31,8 @@ HilfeForm::HilfeForm(QWidget *owner)
 {
     setObjectName(QStringLiteral("Hilfe"));
     setWindowTitle(QStringLiteral("Hilfe"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+        | Qt::WindowCloseButtonHint);
     setWindowIcon(pictureIcon(picture::helpIcon));
 }
 
@@ -42,9 +42,8 @@ void HilfeForm::buildControls()
 {
     build(this, kControls);
     connect(control<QListWidget>(this, "List1"), &QListWidget::itemSelectionChanged, this,
-            &HilfeForm::topicSelected);
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
-            [this] { unload(true); });
+        &HilfeForm::topicSelected);
+    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, [this] { unload(true); });
 }
 
 void HilfeForm::loadStep()

@@ -6,12 +6,12 @@
 
 #include <QCollator>
 #include <QFrame>
-#include <QStyleOptionFrame>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionFrame>
 
 namespace kemora::forms {
 
@@ -120,7 +120,7 @@ void fillSorted(QListWidget *list, QStringList entries)
     QCollator collator(QLocale(QLocale::German, QLocale::Germany));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(entries.begin(), entries.end(),
-                     [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+        [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
     list->addItems(entries);
 }
 

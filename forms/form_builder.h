@@ -33,37 +33,46 @@ enum class Kind { Label, Button, ListBox, TextBox, Picture, Frame };
 // Settings beyond position and caption, combined with |.
 enum Flag : unsigned {
     NoFlags = 0,
-    AutoSize = 1u << 0,    // the label sizes itself to its text
-    AlignRight = 1u << 1,  // right-aligned; an auto-sized label keeps its right edge
+    AutoSize = 1u << 0, // the label sizes itself to its text
+    AlignRight = 1u << 1, // right-aligned; an auto-sized label keeps its right edge
     AlignCenter = 1u << 2,
     WordWrap = 1u << 3,
-    ReadOnly = 1u << 4,    // text box the user cannot change
-    Sorted = 1u << 5,      // list box that sorts its entries
+    ReadOnly = 1u << 4, // text box the user cannot change
+    Sorted = 1u << 5, // list box that sorts its entries
     NoFocus = 1u << 6,
-    Bordered = 1u << 7,    // picture box with the standard sunken border
+    Bordered = 1u << 7, // picture box with the standard sunken border
 };
 
 struct Font {
-    std::string_view family;  // empty: the window's standard dialog font
+    std::string_view family; // empty: the window's standard dialog font
     double points = 0;
     bool bold = false;
 };
 
-inline constexpr Font kStandardFont{};
-inline constexpr Font arial(double pt, bool bold = false) { return {"Arial", pt, bold}; }
-inline constexpr Font times(double pt, bool bold = false) { return {"Times New Roman", pt, bold}; }
-inline constexpr Font sansSerif(double pt, bool bold = false) { return {"MS Sans Serif", pt, bold}; }
+inline constexpr Font kStandardFont {};
+inline constexpr Font arial(double pt, bool bold = false)
+{
+    return {"Arial", pt, bold};
+}
+inline constexpr Font times(double pt, bool bold = false)
+{
+    return {"Times New Roman", pt, bold};
+}
+inline constexpr Font sansSerif(double pt, bool bold = false)
+{
+    return {"MS Sans Serif", pt, bold};
+}
 
 struct Control {
     Kind kind;
     std::string_view name;
-    int index;  // member of a control array, or -1
+    int index; // member of a control array, or -1
     int left, top, width, height;
     std::string_view text;
     Font font = kStandardFont;
     unsigned flags = NoFlags;
     std::string_view tooltip = {};
-    std::string_view parent = {};  // name of the containing frame, empty for the window
+    std::string_view parent = {}; // name of the containing frame, empty for the window
 };
 
 // Colours of a line: a fixed RGB value or a role of the palette.

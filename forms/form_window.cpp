@@ -104,8 +104,7 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
 {
     // Enter and Escape only act through a default or cancel button of the
     // window's own; QDialog's built-in handling would close any window.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return
-        || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         const auto buttons = findChildren<QPushButton *>();
         for (QPushButton *b : buttons) {
             const bool cancel = b->property("cancelButton").toBool();

@@ -39,11 +39,11 @@ protected:
     // Creates the window's controls (from its layout table).
     virtual void buildControls() = 0;
     // The window's own load step, run after the controls exist.
-    virtual void loadStep() {}
+    virtual void loadStep() { }
     // Frees data that only lives while the window is loaded.
-    virtual void unloadStep() {}
+    virtual void unloadStep() { }
     // Where the window first appears; by default Qt's placement.
-    virtual void place() {}
+    virtual void place() { }
 
     void centreOnScreen();
     void centreOverOwner();

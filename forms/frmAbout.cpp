@@ -39,9 +39,9 @@ FrmAbout::FrmAbout(QWidget *owner)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Test-Info"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+        | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(pictureIcon(picture::aboutIcon));
-    setFixedSize(size());  // a fixed dialog frame
+    setFixedSize(size()); // a fixed dialog frame
 }
 
 void FrmAbout::buildControls()

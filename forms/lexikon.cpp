@@ -42,8 +42,8 @@ Lexikon::Lexikon(QWidget *owner)
 {
     setObjectName(QStringLiteral("lexikon"));
     setWindowTitle(QStringLiteral("Chemie Lexikon "));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+        | Qt::WindowCloseButtonHint);
     setWindowIcon(pictureIcon(picture::waterIcon));
 }
 
@@ -54,9 +54,8 @@ void Lexikon::buildControls()
     build(this, kControls);
     buildLines(this, kLines);
     connect(control<QListWidget>(this, "lb_wort"), &QListWidget::itemSelectionChanged, this,
-            &Lexikon::termSelected);
-    connect(control<QPushButton>(this, "cmd_exit"), &QPushButton::clicked, this,
-            [this] { unload(true); });
+        &Lexikon::termSelected);
+    connect(control<QPushButton>(this, "cmd_exit"), &QPushButton::clicked, this, [this] { unload(true); });
     // "&Hilfe" has no action of its own: no secondary window opens another.
     connect(control<QPushButton>(this, "copy"), &QPushButton::clicked, this, &Lexikon::copyClicked);
 }

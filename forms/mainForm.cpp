@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kClientWidth = 11490;
 constexpr int kClientHeight = 7740;
-const QColor kBackground(192, 192, 255);  // &H00FFC0C0&
+const QColor kBackground(192, 192, 255); // &H00FFC0C0&
 
 // Element buttons sit on a 600-twip grid: rows 1-7 are the periods, L and A
 // the separate lanthanide and actinide rows.
@@ -277,28 +277,28 @@ void MainForm::buildMenu()
 
     QMenu *datei = named(bar->addMenu(QStringLiteral("D&atei")), "mnuDatei");
     connect(named(datei->addAction(QStringLiteral("beenden")), "mnuend"), &QAction::triggered, this,
-            &QWidget::close);
+        &QWidget::close);
 
     QMenu *tafeln = named(bar->addMenu(QStringLiteral("Ta&feln")), "mnu_tafeln");
     QMenu *gefahr = named(tafeln->addMenu(QStringLiteral("Gefahrstoffe")), "mmnu_gefahr");
     connect(named(gefahr->addAction(QStringLiteral("Sicherheitsratschläge (S-Sätze)")), "mnu_s"),
-            &QAction::triggered, this, open(Window::S_saetze));
+        &QAction::triggered, this, open(Window::S_saetze));
     connect(named(gefahr->addAction(QStringLiteral("Gefahrenhinweise (R-Sätze)")), "mnu_r"),
-            &QAction::triggered, this, open(Window::r_saetze));
+        &QAction::triggered, this, open(Window::r_saetze));
     connect(named(tafeln->addAction(QStringLiteral("Elektrochemische Spannungsreihe")), "mnuSpannung"),
-            &QAction::triggered, this, open(Window::spannung));
+        &QAction::triggered, this, open(Window::spannung));
 
     // "&Texte" and "&Verbindungen" act directly from the menu bar.
     connect(named(bar->addAction(QStringLiteral("&Texte")), "mnueTexte"), &QAction::triggered, this,
-            open(Window::lexikon));
-    connect(named(bar->addAction(QStringLiteral("&Verbindungen")), "mnuverbind"), &QAction::triggered,
-            this, open(Window::verbauswahl));
+        open(Window::lexikon));
+    connect(named(bar->addAction(QStringLiteral("&Verbindungen")), "mnuverbind"), &QAction::triggered, this,
+        open(Window::verbauswahl));
 
     QMenu *hilfe = named(bar->addMenu(QStringLiteral("?")), "mnuHilfe");
     connect(named(hilfe->addAction(QStringLiteral("&Hilfe")), "mnuhelp"), &QAction::triggered, this,
-            open(Window::Hilfe));
+        open(Window::Hilfe));
     connect(named(hilfe->addAction(QStringLiteral("&Info")), "mnuinfo"), &QAction::triggered, this,
-            open(Window::frmAbout));
+        open(Window::frmAbout));
 
     for (QMenu *menu : {datei, tafeln, gefahr, hilfe})
         menu->menuAction()->setObjectName(menu->objectName());

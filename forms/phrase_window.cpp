@@ -18,8 +18,7 @@ class TabStopDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
@@ -29,20 +28,21 @@ public:
         QStyle *style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 0, 0, 0);
+        const QRect area
+            = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 0, 0, 0);
         const QFontMetrics metrics(opt.font);
         const int tabStop = tabDistance(metrics);
         painter->save();
         painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                              : QPalette::Text));
+        painter->setPen(opt.palette.color(
+            opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         int x = 0;
         const auto fields = text.split(QLatin1Char('\t'));
         for (qsizetype i = 0; i < fields.size(); ++i) {
             if (i > 0)
                 x = (x / tabStop + 1) * tabStop;
             painter->drawText(QRect(area.left() + x, area.top(), area.width() - x, area.height()),
-                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fields[i]);
+                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fields[i]);
             x += metrics.horizontalAdvance(fields[i]);
         }
         painter->restore();
@@ -65,10 +65,7 @@ public:
     }
 
 private:
-    static int tabDistance(const QFontMetrics &metrics)
-    {
-        return 8 * metrics.averageCharWidth();
-    }
+    static int tabDistance(const QFontMetrics &metrics) { return 8 * metrics.averageCharWidth(); }
 };
 
 } // namespace
@@ -85,8 +82,8 @@ PhraseWindow::PhraseWindow(const PhraseWindowLayout &layout, QWidget *owner)
 {
     setObjectName(QString::fromUtf8(layout.objectName));
     setWindowTitle(QString::fromUtf8(layout.caption));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint | layout.frameButtons);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+        | layout.frameButtons);
     setWindowIcon(pictureIcon(picture::waterIcon));
     setBackground(layout.background);
 }

@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kClientWidth = 11880;
 constexpr int kClientHeight = 6915;
-constexpr int kRowPitch = 19;  // pixels from one row to the next
-constexpr int kBorder = 2;     // the picture boxes' standard border
+constexpr int kRowPitch = 19; // pixels from one row to the next
+constexpr int kBorder = 2; // the picture boxes' standard border
 
 // clang-format off
 constexpr Control kControls[] = {
@@ -40,8 +40,8 @@ QFont tableFont(qreal pixelSize)
 
 // Draws one formula at `left`, vertically centred on the row, no wider than
 // `maxWidth`: a formula that would run into the next column gets a smaller type.
-void drawFormula(QPainter &painter, const QString &formula, qreal left, qreal rowTop, qreal maxWidth,
-                 qreal size = 14)
+void drawFormula(
+    QPainter &painter, const QString &formula, qreal left, qreal rowTop, qreal maxWidth, qreal size = 14)
 {
     QTextDocument doc;
     doc.setDocumentMargin(0);
@@ -62,9 +62,9 @@ void drawFormula(QPainter &painter, const QString &formula, qreal left, qreal ro
 // The two longest left sides of the series are set in a smaller type.
 bool smallerType(const HalfReaction &row)
 {
-    std::array<qsizetype, kSeriesRows> lengths{};
+    std::array<qsizetype, kSeriesRows> lengths {};
     std::transform(kElectrochemicalSeries.begin(), kElectrochemicalSeries.end(), lengths.begin(),
-                   [](const HalfReaction &r) { return qs(r.left).size(); });
+        [](const HalfReaction &r) { return qs(r.left).size(); });
     std::nth_element(lengths.begin(), lengths.begin() + 1, lengths.end(), std::greater<>());
     return qs(row.left).size() >= lengths[1];
 }
@@ -146,11 +146,11 @@ void SeriesTable::paintEvent(QPaintEvent *)
         drawFormula(painter, qs(r.left), 2, top, arrowX - 6, smallerType(r) ? 11.5 : 14);
         painter.setFont(arrowFont);
         painter.drawText(QRectF(arrowX, top, rightX - arrowX, kRowPitch), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("⇔"));
+            QStringLiteral("⇔"));
         painter.setFont(tableFont(14));
         drawFormula(painter, qs(r.right), rightX, top, potentialX - rightX - 4);
-        painter.drawText(QRectF(potentialX, top, w - potentialX, kRowPitch),
-                         Qt::AlignLeft | Qt::AlignVCenter, qs(r.potential));
+        painter.drawText(QRectF(potentialX, top, w - potentialX, kRowPitch), Qt::AlignLeft | Qt::AlignVCenter,
+            qs(r.potential));
         top += kRowPitch;
     }
 }
@@ -160,8 +160,8 @@ Spannung::Spannung(QWidget *owner)
 {
     setObjectName(QStringLiteral("spannung"));
     setWindowTitle(QStringLiteral("Elektrochemische Spannungsreihe, Standardpotentiale"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+        | Qt::WindowCloseButtonHint);
     setWindowIcon(pictureIcon(picture::waterIcon));
 }
 

@@ -99,8 +99,8 @@ Verbauswahl::Verbauswahl(QWidget *owner)
 {
     setObjectName(QStringLiteral("verbauswahl"));
     setWindowTitle(QStringLiteral("Verbindung auswählen"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+        | Qt::WindowCloseButtonHint);
     setWindowIcon(pictureIcon(picture::mainIcon));
 }
 
@@ -111,13 +111,12 @@ void Verbauswahl::buildControls()
     build(this, kControls);
     buildLines(this, kLines);
     connect(control<QListWidget>(this, "lb_name"), &QListWidget::itemSelectionChanged, this,
-            [this] { entryChosen(Key::Name); });
+        [this] { entryChosen(Key::Name); });
     connect(control<QListWidget>(this, "lb_verb"), &QListWidget::itemSelectionChanged, this,
-            [this] { entryChosen(Key::Formula); });
-    connect(control<QPushButton>(this, "cancel_button"), &QPushButton::clicked, this,
-            [this] { unload(true); });
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
-            &Verbauswahl::copyClicked);
+        [this] { entryChosen(Key::Formula); });
+    connect(
+        control<QPushButton>(this, "cancel_button"), &QPushButton::clicked, this, [this] { unload(true); });
+    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Verbauswahl::copyClicked);
 }
 
 void Verbauswahl::loadStep()

@@ -64,7 +64,7 @@ std::optional<QByteArray> squared(const QByteArray &source)
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartDocument())
-            continue;  // the declaration is written below, on a line of its own
+            continue; // the declaration is written below, on a line of its own
         if (!reader.isStartElement() || rootSeen) {
             if (!reader.isEndDocument())
                 writer.writeCurrentToken(reader);
@@ -91,8 +91,8 @@ std::optional<QByteArray> squared(const QByteArray &source)
             box = {0, 0, *width, *height};
         }
         const double side = std::max(box[2], box[3]);
-        const QString viewBox = QStringList{number(box[0] - (side - box[2]) / 2),
-                                            number(box[1] - (side - box[3]) / 2), number(side), number(side)}
+        const QString viewBox = QStringList {number(box[0] - (side - box[2]) / 2),
+            number(box[1] - (side - box[3]) / 2), number(side), number(side)}
                                     .join(u' ');
         // The displayed size keeps the picture's scale: user units per pixel
         // stay what they were along the longer side.
@@ -102,8 +102,7 @@ std::optional<QByteArray> squared(const QByteArray &source)
         writer.writeStartElement(reader.qualifiedName().toString());
         for (const QXmlStreamAttribute &a : attributes) {
             const QStringView name = a.qualifiedName();
-            if (name == u"width" || name == u"height" || name == u"viewBox"
-                || name == u"preserveAspectRatio")
+            if (name == u"width" || name == u"height" || name == u"viewBox" || name == u"preserveAspectRatio")
                 continue;
             writer.writeAttribute(name.toString(), a.value().toString());
         }

@@ -22,17 +22,16 @@ QString q(std::string_view s)
 // standard atomic weights; -1 for a symbol that is no element.
 double formulaMass(const QString &formula)
 {
-    static const QHash<QString, double> mass = {
-        {"H", 1.008}, {"D", 2.014}, {"Li", 6.94}, {"Be", 9.012}, {"B", 10.81}, {"C", 12.011},
-        {"N", 14.007}, {"O", 15.999}, {"F", 18.998}, {"Na", 22.990}, {"Mg", 24.305}, {"Al", 26.982},
-        {"Si", 28.085}, {"P", 30.974}, {"S", 32.06}, {"Cl", 35.45}, {"K", 39.098}, {"Ca", 40.078},
-        {"Ti", 47.867}, {"V", 50.942}, {"Cr", 51.996}, {"Mn", 54.938}, {"Fe", 55.845}, {"Co", 58.933},
-        {"Ni", 58.693}, {"Cu", 63.546}, {"Zn", 65.38}, {"Ga", 69.723}, {"Ge", 72.630}, {"As", 74.922},
-        {"Se", 78.971}, {"Br", 79.904}, {"Sr", 87.62}, {"Zr", 91.224}, {"Mo", 95.95}, {"Ru", 101.07},
-        {"Ag", 107.868}, {"Cd", 112.414}, {"Sn", 118.710}, {"Sb", 121.760}, {"Te", 127.60},
-        {"I", 126.904}, {"Cs", 132.905}, {"Ba", 137.327}, {"Ce", 140.116}, {"Hf", 178.49},
-        {"Ta", 180.948}, {"W", 183.84}, {"Os", 190.23}, {"Au", 196.967}, {"Hg", 200.592},
-        {"Pb", 207.2}, {"Bi", 208.980}, {"Th", 232.038}, {"U", 238.029}};
+    static const QHash<QString, double> mass = {{"H", 1.008}, {"D", 2.014}, {"Li", 6.94}, {"Be", 9.012},
+        {"B", 10.81}, {"C", 12.011}, {"N", 14.007}, {"O", 15.999}, {"F", 18.998}, {"Na", 22.990},
+        {"Mg", 24.305}, {"Al", 26.982}, {"Si", 28.085}, {"P", 30.974}, {"S", 32.06}, {"Cl", 35.45},
+        {"K", 39.098}, {"Ca", 40.078}, {"Ti", 47.867}, {"V", 50.942}, {"Cr", 51.996}, {"Mn", 54.938},
+        {"Fe", 55.845}, {"Co", 58.933}, {"Ni", 58.693}, {"Cu", 63.546}, {"Zn", 65.38}, {"Ga", 69.723},
+        {"Ge", 72.630}, {"As", 74.922}, {"Se", 78.971}, {"Br", 79.904}, {"Sr", 87.62}, {"Zr", 91.224},
+        {"Mo", 95.95}, {"Ru", 101.07}, {"Ag", 107.868}, {"Cd", 112.414}, {"Sn", 118.710}, {"Sb", 121.760},
+        {"Te", 127.60}, {"I", 126.904}, {"Cs", 132.905}, {"Ba", 137.327}, {"Ce", 140.116}, {"Hf", 178.49},
+        {"Ta", 180.948}, {"W", 183.84}, {"Os", 190.23}, {"Au", 196.967}, {"Hg", 200.592}, {"Pb", 207.2},
+        {"Bi", 208.980}, {"Th", 232.038}, {"U", 238.029}};
     QList<double> stack = {0};
     for (qsizetype i = 0; i < formula.size();) {
         auto count = [&]() {
@@ -68,10 +67,9 @@ double formulaMass(const QString &formula)
 // denotes; their molar mass is that of the named compound.
 const QSet<int> kMismatchedFormulas = {33, 37, 82, 126, 210, 231, 244, 255, 290, 355};
 
-const QList<int> kDescribed = {3, 4, 6, 7, 9, 23, 24, 26, 27, 30, 32, 34, 35, 45, 48, 50, 53, 55, 56, 59,
-                               60, 64, 66, 71, 72, 77, 80, 84, 85, 86, 87, 88, 96, 99, 100, 101, 102, 103,
-                               104, 106, 108, 109, 112, 113, 114, 123, 149, 150, 155, 156, 160, 161, 162,
-                               173, 175, 185, 189, 192, 195, 196, 197};
+const QList<int> kDescribed = {3, 4, 6, 7, 9, 23, 24, 26, 27, 30, 32, 34, 35, 45, 48, 50, 53, 55, 56, 59, 60,
+    64, 66, 71, 72, 77, 80, 84, 85, 86, 87, 88, 96, 99, 100, 101, 102, 103, 104, 106, 108, 109, 112, 113, 114,
+    123, 149, 150, 155, 156, 160, 161, 162, 173, 175, 185, 189, 192, 195, 196, 197};
 const QList<int> kTwoParts = {3, 4, 6, 7, 9, 59, 66, 72, 86, 96, 99, 100, 102, 112, 114};
 
 } // namespace
@@ -99,25 +97,44 @@ void TestCompoundData::keys_data()
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("formula");
-    QTest::newRow("first") << 1 << "Aluminiumbromid" << "AlBr3";
-    QTest::newRow("Po4") << 33 << "Calciumphosphat" << "Ca3(Po4)2";
-    QTest::newRow("Cr2O3 key") << 37 << "Chromium(III)-chlorid" << "Cr2O3";
-    QTest::newRow("Flour") << 47 << "Flourwasserstoff" << "HF";
-    QTest::newRow("acetate") << 82 << "Natriumacetat" << "CH3COONa2";
-    QTest::newRow("phosphorige") << 93 << "phosphorige Säure" << "H3PO3";
-    QTest::newRow("iodit") << 107 << "Silberiodit" << "AgI";
-    QTest::newRow("last inorganic") << 118 << "Zinksulfid" << "ZnS";
-    QTest::newRow("first organic") << 119 << "2-Amino-Ethansäure" << "NH2CH2COOH";
-    QTest::newRow("palmitic") << 157 << "Hexadekansäure(Palmitinsäure)" << "C15H31COOH";
-    QTest::newRow("glycerol") << 176 << "1,2,3-Propantriol(Glycerin)" << "C3H5(OH)3";
-    QTest::newRow("last organic") << 182 << "Trichlorethansäure" << "Cl3CCOOH";
-    QTest::newRow("acetamide") << 185 << "Acetamid, Essigsäureamid" << "C2H5NO";
-    QTest::newRow("Hill order") << 196 << "Antimon(III)-Oxid" << "O3Sb2";
-    QTest::newRow("chlorate key") << 231 << "Aluminiumchlorat" << "NH4ClO3";
-    QTest::newRow("gold") << 290 << "Gold(III)-chlorid" << "AuCl2";
-    QTest::newRow("Kadmium") << 296 << "Kadmiumcarbonat" << "CdCO3";
-    QTest::newRow("ozone") << 342 << "Ozon" << "O3";
-    QTest::newRow("last") << 371 << "Caesiumoxid" << "Cs2O";
+    QTest::newRow("first") << 1 << "Aluminiumbromid"
+                           << "AlBr3";
+    QTest::newRow("Po4") << 33 << "Calciumphosphat"
+                         << "Ca3(Po4)2";
+    QTest::newRow("Cr2O3 key") << 37 << "Chromium(III)-chlorid"
+                               << "Cr2O3";
+    QTest::newRow("Flour") << 47 << "Flourwasserstoff"
+                           << "HF";
+    QTest::newRow("acetate") << 82 << "Natriumacetat"
+                             << "CH3COONa2";
+    QTest::newRow("phosphorige") << 93 << "phosphorige Säure"
+                                 << "H3PO3";
+    QTest::newRow("iodit") << 107 << "Silberiodit"
+                           << "AgI";
+    QTest::newRow("last inorganic") << 118 << "Zinksulfid"
+                                    << "ZnS";
+    QTest::newRow("first organic") << 119 << "2-Amino-Ethansäure"
+                                   << "NH2CH2COOH";
+    QTest::newRow("palmitic") << 157 << "Hexadekansäure(Palmitinsäure)"
+                              << "C15H31COOH";
+    QTest::newRow("glycerol") << 176 << "1,2,3-Propantriol(Glycerin)"
+                              << "C3H5(OH)3";
+    QTest::newRow("last organic") << 182 << "Trichlorethansäure"
+                                  << "Cl3CCOOH";
+    QTest::newRow("acetamide") << 185 << "Acetamid, Essigsäureamid"
+                               << "C2H5NO";
+    QTest::newRow("Hill order") << 196 << "Antimon(III)-Oxid"
+                                << "O3Sb2";
+    QTest::newRow("chlorate key") << 231 << "Aluminiumchlorat"
+                                  << "NH4ClO3";
+    QTest::newRow("gold") << 290 << "Gold(III)-chlorid"
+                          << "AuCl2";
+    QTest::newRow("Kadmium") << 296 << "Kadmiumcarbonat"
+                             << "CdCO3";
+    QTest::newRow("ozone") << 342 << "Ozon"
+                           << "O3";
+    QTest::newRow("last") << 371 << "Caesiumoxid"
+                          << "Cs2O";
 }
 
 void TestCompoundData::keys()
@@ -133,8 +150,8 @@ void TestCompoundData::emptySlotsAndRange()
 {
     for (int slot = 1; slot <= kCompoundCount; ++slot) {
         const CompoundRecord &r = table_.slot(slot);
-        QVERIFY2(!r.name.empty() && !r.formula.empty() && r.state.size() == 1,
-                 qPrintable(QString::number(slot)));
+        QVERIFY2(
+            !r.name.empty() && !r.formula.empty() && r.state.size() == 1, qPrintable(QString::number(slot)));
     }
     for (int slot = kCompoundCount + 1; slot <= kCompoundSlots; ++slot) {
         const CompoundRecord &r = table_.slot(slot);
@@ -160,11 +177,10 @@ void TestCompoundData::duplicates()
     for (auto it = formulas.cbegin(); it != formulas.cend(); ++it)
         if (it.value().size() > 1)
             twiceFormulas.insert(it.key(), it.value());
-    const QHash<QString, QList<int>> expectedNames = {{"Calciumcarbonat", {27, 207}}, {"Bromethan", {124, 205}},
-                                                      {"Chlorbenzol", {132, 214}}, {"Cadmiumchlorid", {206, 294}}};
+    const QHash<QString, QList<int>> expectedNames = {{"Calciumcarbonat", {27, 207}},
+        {"Bromethan", {124, 205}}, {"Chlorbenzol", {132, 214}}, {"Cadmiumchlorid", {206, 294}}};
     const QHash<QString, QList<int>> expectedFormulas = {{"C2H5Br", {124, 205}}, {"C6H5Cl", {132, 214}},
-                                                         {"C6H12", {138, 159}},  {"PbCrO4", {201, 269}},
-                                                         {"B2O3", {202, 277}},   {"CdCl2", {206, 294}}};
+        {"C6H12", {138, 159}}, {"PbCrO4", {201, 269}}, {"B2O3", {202, 277}}, {"CdCl2", {206, 294}}};
     QCOMPARE(twiceNames, expectedNames);
     QCOMPARE(twiceFormulas, expectedFormulas);
 }
@@ -173,12 +189,24 @@ void TestCompoundData::recordsGivenInFull_data()
 {
     QTest::addColumn<int>("slot");
     QTest::addColumn<QStringList>("fields");
-    QTest::newRow("1") << 1 << QStringList{"Aluminiumbromid", "s", "AlBr3", "2,6", "266,7", "97,4", "257", "-516", "163", "-488"};
-    QTest::newRow("3") << 3 << QStringList{"Aluminiumhydroxid", "s", "Al(OH)3", "2,4", "78", ">170", "-", "-1277", "-", "-"};
-    QTest::newRow("64") << 64 << QStringList{"Kohlenstoffdioxid", "g", "CO2", "1,977g*l^-1", "44", "-56,6p", "-78,4subl.", "-393", "214", "-394"};
-    QTest::newRow("123") << 123 << QStringList{"Benzol(Benzen)", "l", "C6H6", "0,874", "78,1", "5,5", "80,1", "83(g)", "269(g)", "130(g)"};
-    QTest::newRow("183") << 183 << QStringList{"Acenaphthen", "-", "C12H10", "-", "154.21", "90-93", "279", "-", "-", "-"};
-    QTest::newRow("195") << 195 << QStringList{"Antimon(III)-Chlorid", "-", "Cl3Sb", "-", "228,11", "73", "223", "-", "-", "-"};
+    QTest::newRow("1") << 1
+                       << QStringList {"Aluminiumbromid", "s", "AlBr3", "2,6", "266,7", "97,4", "257", "-516",
+                              "163", "-488"};
+    QTest::newRow("3") << 3
+                       << QStringList {"Aluminiumhydroxid", "s", "Al(OH)3", "2,4", "78", ">170", "-", "-1277",
+                              "-", "-"};
+    QTest::newRow("64") << 64
+                        << QStringList {"Kohlenstoffdioxid", "g", "CO2", "1,977g*l^-1", "44", "-56,6p",
+                               "-78,4subl.", "-393", "214", "-394"};
+    QTest::newRow("123") << 123
+                         << QStringList {"Benzol(Benzen)", "l", "C6H6", "0,874", "78,1", "5,5", "80,1",
+                                "83(g)", "269(g)", "130(g)"};
+    QTest::newRow("183") << 183
+                         << QStringList {
+                                "Acenaphthen", "-", "C12H10", "-", "154.21", "90-93", "279", "-", "-", "-"};
+    QTest::newRow("195") << 195
+                         << QStringList {"Antimon(III)-Chlorid", "-", "Cl3Sb", "-", "228,11", "73", "223",
+                                "-", "-", "-"};
 }
 
 void TestCompoundData::recordsGivenInFull()
@@ -186,9 +214,9 @@ void TestCompoundData::recordsGivenInFull()
     QFETCH(int, slot);
     QFETCH(QStringList, fields);
     const CompoundRecord &r = table_.slot(slot);
-    const QStringList actual = {q(r.name), q(r.state), q(r.formula), q(r.density), q(r.molar_mass),
-                                q(r.melting_point), q(r.boiling_point), q(r.enthalpy_of_formation),
-                                q(r.entropy), q(r.free_enthalpy_of_formation)};
+    const QStringList actual
+        = {q(r.name), q(r.state), q(r.formula), q(r.density), q(r.molar_mass), q(r.melting_point),
+            q(r.boiling_point), q(r.enthalpy_of_formation), q(r.entropy), q(r.free_enthalpy_of_formation)};
     QCOMPARE(actual, fields);
 }
 
@@ -200,8 +228,8 @@ void TestCompoundData::states()
         counts[q(r.state)]++;
         if (slot >= 183) {
             // The later compounds carry name, formula, molar mass and temperatures only.
-            for (std::string_view v : {r.state, r.density, r.enthalpy_of_formation, r.entropy,
-                                       r.free_enthalpy_of_formation})
+            for (std::string_view v :
+                {r.state, r.density, r.enthalpy_of_formation, r.entropy, r.free_enthalpy_of_formation})
                 QVERIFY2(v == "-", qPrintable(QString::number(slot)));
         }
     }
@@ -217,10 +245,11 @@ void TestCompoundData::states()
 
 void TestCompoundData::notation()
 {
-    const QRegularExpression density(QStringLiteral("^(-|\\d+,\\d+(\\((l|-?\\d+(,\\d+)?°C)\\))?|\\d+,\\d+g\\*l\\^-1)$"));
+    const QRegularExpression density(
+        QStringLiteral("^(-|\\d+,\\d+(\\((l|-?\\d+(,\\d+)?°C)\\))?|\\d+,\\d+g\\*l\\^-1)$"));
     const QRegularExpression molar(QStringLiteral("^\\d+(,\\d{1,2})?$"));
-    const QRegularExpression temperature(QStringLiteral(
-        "^(-|z|> ?\\d+|ca\\. \\d+|-?\\d+(,\\d+)?(--?\\d+(,\\d+)?)?(z|p|subl\\.)?)$"));
+    const QRegularExpression temperature(
+        QStringLiteral("^(-|z|> ?\\d+|ca\\. \\d+|-?\\d+(,\\d+)?(--?\\d+(,\\d+)?)?(z|p|subl\\.)?)$"));
     const QRegularExpression thermo(QStringLiteral("^(-|-?\\d+(,\\d+)?(\\((g|l)\\))?)$"));
     const QRegularExpression formula(QStringLiteral("^[A-Z()][A-Za-z0-9()]*$"));
     for (int slot = 1; slot <= kCompoundCount; ++slot) {
@@ -259,8 +288,10 @@ void TestCompoundData::descriptions()
             QVERIFY2(r.text1.back() == ' ' || r.text2.front() == ' ', qPrintable(where));
     }
     QCOMPARE(q(table_.slot(3).text1),
-             QStringLiteral("Aluminiumhydroxid kann aus Lösungen als gallertariger Niederschlag ausgefällt werden. "));
-    QCOMPARE(q(table_.slot(3).text2), QStringLiteral("Reagiert mit starken Säuren und Basen unter Salzbildung."));
+        QStringLiteral(
+            "Aluminiumhydroxid kann aus Lösungen als gallertariger Niederschlag ausgefällt werden. "));
+    QCOMPARE(
+        q(table_.slot(3).text2), QStringLiteral("Reagiert mit starken Säuren und Basen unter Salzbildung."));
     QCOMPARE(q(table_.slot(64).text1).size(), 255);
     QCOMPARE(q(table_.slot(123).text1).size(), 346);
     QCOMPARE(q(table_.slot(161).text1), QStringLiteral("-"));
@@ -278,10 +309,14 @@ void TestCompoundData::molarMassesMatchFormulas()
         QVERIFY2(expected > 0, qPrintable(QStringLiteral("slot %1: %2").arg(slot).arg(q(r.formula))));
         const double stored = q(r.molar_mass).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
         QVERIFY2(qAbs(stored - expected) <= 0.005 * expected,
-                 qPrintable(QStringLiteral("slot %1 %2: %3 vs %4").arg(slot).arg(q(r.formula)).arg(stored).arg(expected)));
+            qPrintable(QStringLiteral("slot %1 %2: %3 vs %4")
+                           .arg(slot)
+                           .arg(q(r.formula))
+                           .arg(stored)
+                           .arg(expected)));
     }
     // The mismatched keys carry the mass of the compound the name denotes.
-    QCOMPARE(q(table_.slot(37).molar_mass), QStringLiteral("158,3"));   // CrCl3
+    QCOMPARE(q(table_.slot(37).molar_mass), QStringLiteral("158,3")); // CrCl3
     QCOMPARE(q(table_.slot(290).molar_mass), QStringLiteral("303,32")); // AuCl3
 }
 

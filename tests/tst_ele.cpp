@@ -48,29 +48,73 @@ void TestEle::shows_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Al caption") << "al" << "caption" << "Element Info: Aluminium";
-    QTest::newRow("Al melting") << "al" << "schmelz_lbl" << " 660 °C";
-    QTest::newRow("Al boiling") << "al" << "sied_lbl" << " 2450 °C";
-    QTest::newRow("Al configuration") << "al" << "lbl_elekkonv" << "Ne|3s2|3p1";
-    QTest::newRow("Al mass") << "al" << "atom" << "26.98";
-    QTest::newRow("H caption") << "h" << "caption" << "Element Info: Wasserstoff";
-    QTest::newRow("Cm melting") << "cm" << "schmelz_lbl" << "- °C";
-    QTest::newRow("Cm boiling") << "cm" << "sied_lbl" << "- °C";
-    QTest::newRow("Ar electronegativity") << "ar" << "elek_lbl" << "";
-    QTest::newRow("Ar density") << "ar" << "dicht_lbl" << "1.784 g*l^-1";
-    QTest::newRow("Pm density") << "pm" << "dicht_lbl" << "";
-    QTest::newRow("B melting") << "b" << "schmelz_lbl" << "(2030) °C";
-    QTest::newRow("As boiling") << "as" << "sied_lbl" << "613subl. °C";
-    QTest::newRow("Ac mass") << "ac" << "atom" << "[227]";
-    QTest::newRow("Ca density") << "ca" << "dicht_lbl" << "1,55";
-    QTest::newRow("Unh configuration") << "unh" << "lbl_elekkonv" << "";
-    QTest::newRow("Unh name") << "unh" << "elename" << "Unnilhexium";
-    QTest::newRow("Fm through rm") << "rm" << "elename" << "Fermium";
-    QTest::newRow("Ne electronegativity") << "ne" << "elek_lbl" << "-";
-    QTest::newRow("C symbol") << "c" << "smbo_lbl" << "C";
-    QTest::newRow("C number") << "c" << "ordzahl_lbl" << "6";
-    QTest::newRow("fixed note") << "c" << "Label2"
-        << "[ ] Die umklammerten Werte für die Atomasse geben die Massezahl mit der höchsten Halbwertzeit an.";
+    QTest::newRow("Al caption") << "al"
+                                << "caption"
+                                << "Element Info: Aluminium";
+    QTest::newRow("Al melting") << "al"
+                                << "schmelz_lbl"
+                                << " 660 °C";
+    QTest::newRow("Al boiling") << "al"
+                                << "sied_lbl"
+                                << " 2450 °C";
+    QTest::newRow("Al configuration") << "al"
+                                      << "lbl_elekkonv"
+                                      << "Ne|3s2|3p1";
+    QTest::newRow("Al mass") << "al"
+                             << "atom"
+                             << "26.98";
+    QTest::newRow("H caption") << "h"
+                               << "caption"
+                               << "Element Info: Wasserstoff";
+    QTest::newRow("Cm melting") << "cm"
+                                << "schmelz_lbl"
+                                << "- °C";
+    QTest::newRow("Cm boiling") << "cm"
+                                << "sied_lbl"
+                                << "- °C";
+    QTest::newRow("Ar electronegativity") << "ar"
+                                          << "elek_lbl"
+                                          << "";
+    QTest::newRow("Ar density") << "ar"
+                                << "dicht_lbl"
+                                << "1.784 g*l^-1";
+    QTest::newRow("Pm density") << "pm"
+                                << "dicht_lbl"
+                                << "";
+    QTest::newRow("B melting") << "b"
+                               << "schmelz_lbl"
+                               << "(2030) °C";
+    QTest::newRow("As boiling") << "as"
+                                << "sied_lbl"
+                                << "613subl. °C";
+    QTest::newRow("Ac mass") << "ac"
+                             << "atom"
+                             << "[227]";
+    QTest::newRow("Ca density") << "ca"
+                                << "dicht_lbl"
+                                << "1,55";
+    QTest::newRow("Unh configuration") << "unh"
+                                       << "lbl_elekkonv"
+                                       << "";
+    QTest::newRow("Unh name") << "unh"
+                              << "elename"
+                              << "Unnilhexium";
+    QTest::newRow("Fm through rm") << "rm"
+                                   << "elename"
+                                   << "Fermium";
+    QTest::newRow("Ne electronegativity") << "ne"
+                                          << "elek_lbl"
+                                          << "-";
+    QTest::newRow("C symbol") << "c"
+                              << "smbo_lbl"
+                              << "C";
+    QTest::newRow("C number") << "c"
+                              << "ordzahl_lbl"
+                              << "6";
+    QTest::newRow("fixed note") << "c"
+                                << "Label2"
+                                << "[ ] Die umklammerten Werte für die Atomasse geben die Massezahl mit der "
+                                   "höchsten Halbwertzeit an.";
 }
 
 void TestEle::shows()
@@ -93,7 +137,7 @@ void TestEle::descriptionJoinsParts()
     const QString shown = control<QPlainTextEdit>(ele, "Text")->toPlainText();
     QCOMPARE(shown.size(), 55 + 258 + 598 + 359);
     QVERIFY(shown.startsWith(QStringLiteral("Diamant: Dichte 3,51g*cm^-3; Schmelztemperatur > 3550°C")
-                             + QString::fromUtf8(c.beschr2.data(), qsizetype(c.beschr2.size()))));
+        + QString::fromUtf8(c.beschr2.data(), qsizetype(c.beschr2.size()))));
     cleanup();
     ele = open("unh");
     QCOMPARE(control<QPlainTextEdit>(ele, "Text")->toPlainText(), QString());
@@ -122,17 +166,17 @@ void TestEle::copyPutsShownInformation()
     const QString copied = QGuiApplication::clipboard()->text();
     const QString description = control<QPlainTextEdit>(ele, "Text")->toPlainText();
     QCOMPARE(copied,
-             QStringLiteral("Element: Aluminium\n"
-                            "Symbol: Al\n"
-                            "Ordnungszahl: 13\n"
-                            "Elektronennegativität: 1,5\n"
-                            "Atommasse in u: 26.98\n"
-                            "Dichte in g*cm^-3 bei 25 °C: 2.7\n"
-                            "Schmelztemp.:  660 °C\n"
-                            "Siedetemp.:  2450 °C\n"
-                            "Elektronenkonfiguration: Ne|3s2|3p1\n"
-                            "\n")
-                 + description + QLatin1Char('\n'));
+        QStringLiteral("Element: Aluminium\n"
+                       "Symbol: Al\n"
+                       "Ordnungszahl: 13\n"
+                       "Elektronennegativität: 1,5\n"
+                       "Atommasse in u: 26.98\n"
+                       "Dichte in g*cm^-3 bei 25 °C: 2.7\n"
+                       "Schmelztemp.:  660 °C\n"
+                       "Siedetemp.:  2450 °C\n"
+                       "Elektronenkonfiguration: Ne|3s2|3p1\n"
+                       "\n")
+            + description + QLatin1Char('\n'));
     QVERIFY(ele->isVisible());
     // An element without description ends after its values.
     cleanup();
@@ -145,12 +189,12 @@ void TestEle::okClosesAndNextElementShowsOnlyItself()
 {
     forms::EleForm *ele = open("c");
     clickButton(ele, "Command1");
-    QVERIFY(!app::windows().Ele);  // OK drops the reference
+    QVERIFY(!app::windows().Ele); // OK drops the reference
     QVERIFY(!app::openSecondaryWindow());
     ele = open("ar");
     QCOMPARE(ele->windowTitle(), QStringLiteral("Element Info: Argon"));
     QCOMPARE(control<QPlainTextEdit>(ele, "Text")->toPlainText(),
-             QString::fromUtf8(elementRecord(18).beschr1.data(), qsizetype(elementRecord(18).beschr1.size())));
+        QString::fromUtf8(elementRecord(18).beschr1.data(), qsizetype(elementRecord(18).beschr1.size())));
 }
 
 void TestEle::closeBoxThenAnotherElement()
@@ -158,7 +202,7 @@ void TestEle::closeBoxThenAnotherElement()
     forms::EleForm *ele = open("c");
     ele->close();
     QVERIFY(!ele->isVisible());
-    QCOMPARE(app::windows().Ele.get(), ele);  // the close box keeps the reference
+    QCOMPARE(app::windows().Ele.get(), ele); // the close box keeps the reference
     forms::EleForm *again = open("na");
     QCOMPARE(again, ele);
     QCOMPARE(labelText(again, "elename"), QStringLiteral("Natrium"));

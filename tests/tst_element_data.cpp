@@ -22,12 +22,12 @@ QString joinedDescription(const ElementRecord &r)
 
 QStringList fields(const ElementRecord &r)
 {
-    return {q(r.name),         q(r.smbo),       q(r.ordzahl), q(r.atommasse), q(r.dicht),
-            q(r.schmelzpunkt), q(r.siedepunkt), q(r.elek),    q(r.konfig)};
+    return {q(r.name), q(r.smbo), q(r.ordzahl), q(r.atommasse), q(r.dicht), q(r.schmelzpunkt),
+        q(r.siedepunkt), q(r.elek), q(r.konfig)};
 }
 
-const QSet<int> kBracketedMasses = {43, 61, 84, 85, 86, 87, 88, 89, 94, 95, 96, 97,
-                                    98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+const QSet<int> kBracketedMasses = {
+    43, 61, 84, 85, 86, 87, 88, 89, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
 const QSet<int> kGases = {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86};
 
 } // namespace
@@ -76,17 +76,23 @@ void TestElementData::rowsGivenInFull_data()
     QTest::addColumn<int>("z");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("Kohlenstoff") << 6
-        << QStringList{"Kohlenstoff (Graphit)", "C", "6", "12.01", "2.26", "3730", "4830", "2,5", "He 2s^2 2p^2"};
+                                 << QStringList {"Kohlenstoff (Graphit)", "C", "6", "12.01", "2.26", "3730",
+                                        "4830", "2,5", "He 2s^2 2p^2"};
     QTest::newRow("Aluminium") << 13
-        << QStringList{"Aluminium", "Al", "13", "26.98", "2.7", " 660", " 2450", "1,5", "Ne|3s2|3p1"};
+                               << QStringList {"Aluminium", "Al", "13", "26.98", "2.7", " 660", " 2450",
+                                      "1,5", "Ne|3s2|3p1"};
     QTest::newRow("Argon") << 18
-        << QStringList{"Argon", "Ar", "18", "39.95", "1.784 g*l^-1", " -189", " -186", "", "Ne 3s^2 3p^6"};
+                           << QStringList {"Argon", "Ar", "18", "39.95", "1.784 g*l^-1", " -189", " -186", "",
+                                  "Ne 3s^2 3p^6"};
     QTest::newRow("Arsen") << 33
-        << QStringList{"Arsen (grau)", "As", "33", "74.92", "5.72", "817p", "613subl.", "2,0", "Ar 4s^2 3d^10 4p^3"};
+                           << QStringList {"Arsen (grau)", "As", "33", "74.92", "5.72", "817p", "613subl.",
+                                  "2,0", "Ar 4s^2 3d^10 4p^3"};
     QTest::newRow("Actinium") << 89
-        << QStringList{"Actinium", "Ac", "89", "[227]", "-", " 1050", " 3200", "1,1", "Rn 7s^2 6d^1"};
+                              << QStringList {"Actinium", "Ac", "89", "[227]", "-", " 1050", " 3200", "1,1",
+                                     "Rn 7s^2 6d^1"};
     QTest::newRow("Unnilhexium") << 106
-        << QStringList{"Unnilhexium", "Unh", "106", "[262]", "-", "-", "-", "-", ""};
+                                 << QStringList {
+                                        "Unnilhexium", "Unh", "106", "[262]", "-", "-", "-", "-", ""};
 }
 
 void TestElementData::rowsGivenInFull()
@@ -99,7 +105,7 @@ void TestElementData::rowsGivenInFull()
 void TestElementData::specialValues_data()
 {
     QTest::addColumn<int>("z");
-    QTest::addColumn<int>("field");  // 0-based index into fields()
+    QTest::addColumn<int>("field"); // 0-based index into fields()
     QTest::addColumn<QString>("value");
     QTest::newRow("Praseodymium mass") << 59 << 3 << " 140.91";
     QTest::newRow("Calcium density") << 20 << 4 << "1,55";
@@ -180,7 +186,7 @@ void TestElementData::notationOfEveryField()
         const QString e = q(r.elek);
         if (z == 10 || z >= 104)
             QCOMPARE(e, QStringLiteral("-"));
-        else if (QSet<int>{2, 18, 36, 54, 86, 66}.contains(z))
+        else if (QSet<int> {2, 18, 36, 54, 86, 66}.contains(z))
             QCOMPARE(e, QString());
         else
             QVERIFY2(electronegativity.match(e).hasMatch(), qPrintable(where + e));
@@ -196,8 +202,8 @@ void TestElementData::notationOfEveryField()
         QStringList parts = c.split(QLatin1Char(' '));
         int electrons = 0;
         if (cores.contains(parts.front())) {
-            static const QHash<QString, int> coreElectrons = {{"He", 2}, {"Ne", 10}, {"Ar", 18},
-                                                               {"Kr", 36}, {"Xe", 54}, {"Rn", 86}};
+            static const QHash<QString, int> coreElectrons
+                = {{"He", 2}, {"Ne", 10}, {"Ar", 18}, {"Kr", 36}, {"Xe", 54}, {"Rn", 86}};
             electrons = coreElectrons.value(parts.takeFirst());
             QVERIFY2(parts.front().contains(QLatin1Char('s')), qPrintable(where + c));
         }
@@ -240,9 +246,13 @@ void TestElementData::descriptionParts()
     for (int z : {6, 7, 8, 16})
         QVERIFY(!elementRecord(z).beschr4.empty());
 
-    struct Length { int z; int part; int length; };
-    const Length lengths[] = {{6, 1, 55}, {6, 2, 258}, {6, 3, 598}, {6, 4, 359}, {13, 1, 714},
-                              {18, 1, 346}, {33, 1, 743}, {89, 1, 159}, {8, 5, 64}};
+    struct Length {
+        int z;
+        int part;
+        int length;
+    };
+    const Length lengths[] = {{6, 1, 55}, {6, 2, 258}, {6, 3, 598}, {6, 4, 359}, {13, 1, 714}, {18, 1, 346},
+        {33, 1, 743}, {89, 1, 159}, {8, 5, 64}};
     for (const Length &l : lengths) {
         const ElementRecord &r = elementRecord(l.z);
         const std::string_view parts[] = {r.beschr1, r.beschr2, r.beschr3, r.beschr4, r.beschr5};
@@ -251,9 +261,10 @@ void TestElementData::descriptionParts()
     for (int z : {13, 18, 33, 89})
         QCOMPARE(q(elementRecord(z).beschr1).size(), joinedDescription(elementRecord(z)).size());
     QCOMPARE(q(elementRecord(1).beschr5), QStringLiteral(" "));
-    QCOMPARE(q(elementRecord(6).beschr1), QStringLiteral("Diamant: Dichte 3,51g*cm^-3; Schmelztemperatur > 3550°C"));
+    QCOMPARE(q(elementRecord(6).beschr1),
+        QStringLiteral("Diamant: Dichte 3,51g*cm^-3; Schmelztemperatur > 3550°C"));
     QCOMPARE(joinedDescription(elementRecord(61)),
-             QStringLiteral("Promethium ist ein künstlich hergestelltes, radioaktives metallisches Element. "));
+        QStringLiteral("Promethium ist ein künstlich hergestelltes, radioaktives metallisches Element. "));
 }
 
 void TestElementData::joinsInsertNothing()
@@ -262,7 +273,8 @@ void TestElementData::joinsInsertNothing()
     QVERIFY(q(h.beschr1).endsWith(QStringLiteral("farblos.")));
     QVERIFY(q(h.beschr2).startsWith(QStringLiteral("Man kennt")));
     QVERIFY(joinedDescription(h).contains(QStringLiteral("farblos.Man kennt")));
-    QVERIFY(joinedDescription(elementRecord(6)).startsWith(q(elementRecord(6).beschr1) + q(elementRecord(6).beschr2)));
+    QVERIFY(joinedDescription(elementRecord(6))
+                .startsWith(q(elementRecord(6).beschr1) + q(elementRecord(6).beschr2)));
 }
 
 void TestElementData::selectingReplacesTheWholeRecord()

@@ -56,14 +56,15 @@ void TestLexikonHilfe::glossaryOpens()
     QWidget *x = control<QListWidget>(w, "lb_wort");
     for (int i = 0; i < 5; ++i, x = nextTabStop(x))
         focusOrder << x->objectName();
-    QCOMPARE(focusOrder, (QStringList{"lb_wort", "Text", "cmd_exit", "cmd_help", "copy"}));
+    QCOMPARE(focusOrder, (QStringList {"lb_wort", "Text", "cmd_exit", "cmd_help", "copy"}));
 }
 
 void TestLexikonHilfe::glossarySortedOrder()
 {
     const QStringList e = entries(control<QListWidget>(open("mnueTexte"), "lb_wort"));
-    QCOMPARE(e.mid(0, 3), (QStringList{"absolute Atommasse", "Aktivierungsenergie", "Anionen"}));
-    QCOMPARE(e.mid(35), (QStringList{"Puffersysteme", "Überspannung", "Verbrennung", "Zersetzungsspannung"}));
+    QCOMPARE(e.mid(0, 3), (QStringList {"absolute Atommasse", "Aktivierungsenergie", "Anionen"}));
+    QCOMPARE(
+        e.mid(35), (QStringList {"Puffersysteme", "Überspannung", "Verbrennung", "Zersetzungsspannung"}));
     const qsizetype brennstoff = e.indexOf(QStringLiteral("Brennstoffzellen"));
     QCOMPARE(e.indexOf(QStringLiteral("Elektrochemische Korrosion")), brennstoff + 6);
     for (qsizetype i = brennstoff + 1; i <= brennstoff + 5; ++i)
@@ -74,10 +75,12 @@ void TestLexikonHilfe::glossarySelection_data()
 {
     QTest::addColumn<QString>("term");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Mol") << "Mol"
+    QTest::newRow("Mol")
+        << "Mol"
         << "Mol ist die Einheit der Stoffmenge. 1mol sind soviel Teilches, wie Atome in 12g des "
            "Kohlenstoffisotops 12 C 6 enthalten sind. Dies entspricht etwa 6*10^23 Teilchen. ";
-    QTest::newRow("Kationen") << "Kationen" << "Kationen sind elektrisch positiv geladene Ionen. (z.B. Na+)";
+    QTest::newRow("Kationen") << "Kationen"
+                              << "Kationen sind elektrisch positiv geladene Ionen. (z.B. Na+)";
 }
 
 void TestLexikonHilfe::glossarySelection()
@@ -117,7 +120,7 @@ void TestLexikonHilfe::copyTakesTypedText()
     QTest::keyClicks(text, QStringLiteral(" Eigene Notiz"));
     clickButton(w, "copy");
     QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral(" Eigene Notiz")));
-    QCOMPARE(labelText(w, "lbl_headline"), QStringLiteral("Oxid"));  // the headline is not copied
+    QCOMPARE(labelText(w, "lbl_headline"), QStringLiteral("Oxid")); // the headline is not copied
     QVERIFY(!QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Oxid\n")));
     // The next selection replaces the edited text.
     QVERIFY(selectEntry(control<QListWidget>(w, "lb_wort"), QStringLiteral("Luft")));
@@ -150,10 +153,10 @@ void TestLexikonHilfe::helpOpens()
     QCOMPARE(w->objectName(), QStringLiteral("Hilfe"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Hilfe"));
     QCOMPARE(entries(control<QListWidget>(w, "List1")),
-             (QStringList{"Einleitung", "Systemvoraussetzungen", "Periodensystem", "Verbindungen",
-                          "Textdatenbank", "Tafeln", "Fehler"}));
+        (QStringList {"Einleitung", "Systemvoraussetzungen", "Periodensystem", "Verbindungen",
+            "Textdatenbank", "Tafeln", "Fehler"}));
     QCOMPARE(control<QPlainTextEdit>(w, "Text1")->toPlainText(),
-             QStringLiteral("Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an."));
+        QStringLiteral("Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an."));
 }
 
 void TestLexikonHilfe::helpTopics_data()
@@ -162,13 +165,19 @@ void TestLexikonHilfe::helpTopics_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::newRow("Systemvoraussetzungen") << "Systemvoraussetzungen"
-        << "486, Pentium oder höher;mindestens 8MB RAM;3 MB Festplattenplatz;800*600 Pixel Bildschirmauflösung      "
-           "ACHTUNG: mit einer kleineren"
-        << "nicht richtig laufen";
-    QTest::newRow("Fehler") << "Fehler" << "Das Programm wurde von uns ausführlich getestet"
-        << "";
-    QTest::newRow("Tafeln") << "Tafeln" << "Unter dem Menüpunkt Tafeln" << "wird geöffnet. ";
-    QTest::newRow("Einleitung") << "Einleitung" << "Kemora ist ein Chemieprogramm" << "enthalten. ";
+                                           << "486, Pentium oder höher;mindestens 8MB RAM;3 MB "
+                                              "Festplattenplatz;800*600 Pixel Bildschirmauflösung      "
+                                              "ACHTUNG: mit einer kleineren"
+                                           << "nicht richtig laufen";
+    QTest::newRow("Fehler") << "Fehler"
+                            << "Das Programm wurde von uns ausführlich getestet"
+                            << "";
+    QTest::newRow("Tafeln") << "Tafeln"
+                            << "Unter dem Menüpunkt Tafeln"
+                            << "wird geöffnet. ";
+    QTest::newRow("Einleitung") << "Einleitung"
+                                << "Kemora ist ein Chemieprogramm"
+                                << "enthalten. ";
 }
 
 void TestLexikonHilfe::helpTopics()
@@ -192,7 +201,7 @@ void TestLexikonHilfe::helpReopensWithWelcome()
     w->close();
     w = open("mnuhelp");
     QCOMPARE(control<QPlainTextEdit>(w, "Text1")->toPlainText(),
-             QStringLiteral("Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an."));
+        QStringLiteral("Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an."));
     QVERIFY(control<QListWidget>(w, "List1")->selectedItems().isEmpty());
 }
 

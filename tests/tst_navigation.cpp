@@ -45,13 +45,27 @@ void TestNavigation::commands_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("closeButton");
     QTest::addColumn<bool>("closeButtonKeepsReference");
-    QTest::newRow("S-Sätze") << "mnu_s" << "S_sätze" << "leave" << false;
-    QTest::newRow("R-Sätze") << "mnu_r" << "r_sätze" << "leave" << false;
-    QTest::newRow("Spannungsreihe") << "mnuSpannung" << "spannung" << "Command1" << false;
-    QTest::newRow("Texte") << "mnueTexte" << "lexikon" << "cmd_exit" << false;
-    QTest::newRow("Verbindungen") << "mnuverbind" << "verbauswahl" << "cancel_button" << false;
-    QTest::newRow("Hilfe") << "mnuhelp" << "Hilfe" << "Command1" << false;
-    QTest::newRow("Info") << "mnuinfo" << "frmAbout" << "cmdOK" << true;
+    QTest::newRow("S-Sätze") << "mnu_s"
+                             << "S_sätze"
+                             << "leave" << false;
+    QTest::newRow("R-Sätze") << "mnu_r"
+                             << "r_sätze"
+                             << "leave" << false;
+    QTest::newRow("Spannungsreihe") << "mnuSpannung"
+                                    << "spannung"
+                                    << "Command1" << false;
+    QTest::newRow("Texte") << "mnueTexte"
+                           << "lexikon"
+                           << "cmd_exit" << false;
+    QTest::newRow("Verbindungen") << "mnuverbind"
+                                  << "verbauswahl"
+                                  << "cancel_button" << false;
+    QTest::newRow("Hilfe") << "mnuhelp"
+                           << "Hilfe"
+                           << "Command1" << false;
+    QTest::newRow("Info") << "mnuinfo"
+                          << "frmAbout"
+                          << "cmdOK" << true;
 }
 
 void TestNavigation::commands()

@@ -32,7 +32,8 @@ void TestNoDisplay::oneClearLine()
     QVERIFY(kemora.waitForFinished(20000));
     QCOMPARE(kemora.exitStatus(), QProcess::NormalExit);
     QCOMPARE(kemora.exitCode(), 1);
-    const QStringList lines = QString::fromUtf8(kemora.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines
+        = QString::fromUtf8(kemora.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.front().contains(QStringLiteral("xvfb-run")));
 }

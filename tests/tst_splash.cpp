@@ -77,7 +77,7 @@ void TestSplash::keys()
 void TestSplash::clicks_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::addColumn<QPoint>("at");  // position within the target
+    QTest::addColumn<QPoint>("at"); // position within the target
     QTest::addColumn<bool>("goesOn");
     QTest::newRow("background picture") << "imgLogo" << QPoint(40, 250) << true;
     QTest::newRow("frame strip above the picture") << "Frame1" << QPoint(200, 3) << true;
@@ -92,8 +92,7 @@ void TestSplash::clicks()
     QFETCH(QString, target);
     QFETCH(QPoint, at);
     QFETCH(bool, goesOn);
-    QWidget *w = target == QLatin1String("frmSplash") ? splash()
-                                                      : splash()->findChild<QWidget *>(target);
+    QWidget *w = target == QLatin1String("frmSplash") ? splash() : splash()->findChild<QWidget *>(target);
     QVERIFY(w);
     // Click where the user would: whatever widget lies there gets the press.
     const QPoint global = w->mapTo(splash(), at);

@@ -48,13 +48,17 @@ void TestTablesAbout::phraseWindows_data()
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
-    QTest::newRow("R") << "mnu_r" << "r_sätze" << "Gefahrenhinweise (R-Sätze)" << 64 << QColor(255, 0, 0)
+    QTest::newRow("R") << "mnu_r"
+                       << "r_sätze"
+                       << "Gefahrenhinweise (R-Sätze)" << 64 << QColor(255, 0, 0)
                        << "R\t1\tIn trockenem Zustand gefährlich"
                        << "R\t64\tKann Säuglinge über die Muttermilch schädigen";
-    QTest::newRow("S") << "mnu_s" << "S_sätze" << "Sicherheitsratschläge (S-Sätze)" << 53 << QColor(0, 0, 255)
-                       << "S\t1\tUnter Verschluß aufbewahren"
-                       << "S\t62\tBei Verschlucken kein Erbrechen herbeiführen. Sofort ärztlichen Rat einholen "
-                          "und Verpackung oder dieses Etikett vorzeigen";
+    QTest::newRow("S")
+        << "mnu_s"
+        << "S_sätze"
+        << "Sicherheitsratschläge (S-Sätze)" << 53 << QColor(0, 0, 255) << "S\t1\tUnter Verschluß aufbewahren"
+        << "S\t62\tBei Verschlucken kein Erbrechen herbeiführen. Sofort ärztlichen Rat einholen "
+           "und Verpackung oder dieses Etikett vorzeigen";
 }
 
 void TestTablesAbout::phraseWindows()
@@ -95,7 +99,7 @@ void TestTablesAbout::tabsAlignColumns()
     const QFontMetrics metrics(list->font());
     const int tabStop = 8 * metrics.averageCharWidth();
     const QModelIndex first = list->model()->index(0, 0);
-    const QModelIndex twelve = list->model()->index(9, 0);  // "S\t12\t..."
+    const QModelIndex twelve = list->model()->index(9, 0); // "S\t12\t..."
     const int textWidth1 = metrics.horizontalAdvance(list->item(0)->text().section(QLatin1Char('\t'), 2));
     QCOMPARE(delegate->sizeHint(option, first).width(), 2 * tabStop + textWidth1 + 10);
     const int textWidth12 = metrics.horizontalAdvance(list->item(9)->text().section(QLatin1Char('\t'), 2));
@@ -133,9 +137,11 @@ void TestTablesAbout::seriesTables()
 
 void TestTablesAbout::formulasGetRealSubAndSuperscripts()
 {
-    QCOMPARE(forms::formulaHtml(QStringLiteral("PbSO₄(s) + 2e⁻")), QStringLiteral("PbSO<sub>4</sub>(s) + 2e<sup>\u2212</sup>"));
+    QCOMPARE(forms::formulaHtml(QStringLiteral("PbSO₄(s) + 2e⁻")),
+        QStringLiteral("PbSO<sub>4</sub>(s) + 2e<sup>\u2212</sup>"));
     QCOMPARE(forms::formulaHtml(QStringLiteral("SO₄²⁻")), QStringLiteral("SO<sub>4</sub><sup>2\u2212</sup>"));
-    QCOMPARE(forms::formulaHtml(QStringLiteral("Al³⁺ + 3e⁻")), QStringLiteral("Al<sup>3+</sup> + 3e<sup>\u2212</sup>"));
+    QCOMPARE(forms::formulaHtml(QStringLiteral("Al³⁺ + 3e⁻")),
+        QStringLiteral("Al<sup>3+</sup> + 3e<sup>\u2212</sup>"));
 }
 
 void TestTablesAbout::aboutTexts()
@@ -149,7 +155,7 @@ void TestTablesAbout::aboutTexts()
         QCOMPARE(w->focusWidget(), control<QPushButton>(w, "cmdOK"));
         clickButton(w, "cmdOK");
         QVERIFY(!w->isVisible());
-        QCOMPARE(app::windows().frmAbout.get(), w);  // OK keeps the reference
+        QCOMPARE(app::windows().frmAbout.get(), w); // OK keeps the reference
     }
 }
 

@@ -36,27 +36,54 @@ void TestTextData::glossaryParts_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<QList<int>>("lengths");
     // Pinned so that an edit that drops a sentence is noticed.
-    struct Row { const char *word; int a, b, c; };
+    struct Row {
+        const char *word;
+        int a, b, c;
+    };
     const Row rows[] = {
-        {"Chemische Elemente", 93, 95, 68}, {"chemische Gleichung", 92, 87, 0},
-        {"chemische Bindung", 87, 0, 0}, {"Metall", 147, 145, 173}, {"Nichtmetall", 157, 0, 0},
-        {"Halbmetall", 129, 0, 0}, {"chemische Verbindung", 160, 170, 0}, {"Oxid", 81, 0, 0},
-        {"Atome", 312, 314, 84}, {"absolute Atommasse", 64, 30, 0}, {"Aktivierungsenergie", 112, 0, 0},
-        {"Metallbindung", 127, 294, 259}, {"Oxidationszahl", 673, 0, 0}, {"Brennstoffzellen", 399, 83, 377},
-        {"Luft", 233, 152, 0}, {"Elektronegativitätswert", 97, 179, 147}, {"Elektrolyse", 145, 99, 0},
-        {"Zersetzungsspannung", 124, 0, 0}, {"Überspannung", 136, 0, 0}, {"Mol", 126, 39, 0},
-        {"Atomare Masseneinheit u", 102, 22, 0}, {"Bindungsenergie", 104, 0, 0},
-        {"Elektrochemische Korrosion", 198, 520, 0}, {"Elektrodenpotential", 156, 0, 0},
-        {"Elektrolyte", 112, 0, 0}, {"Nichtelektrolyte", 120, 36, 0}, {"Isotope", 127, 128, 0},
-        {"Knallgas", 102, 51, 0}, {"Periodensystem der Elemente", 675, 0, 0}, {"Kationen", 59, 0, 0},
-        {"Anionen", 58, 0, 0}, {"Katalysator", 124, 192, 176}, {"Autoprotolyse des Wassers", 134, 105, 0},
-        {"Galvanisches Element", 230, 269, 0}, {"Puffersysteme", 111, 176, 0},
-        {"chemisches Gleichgewicht", 292, 193, 0}, {"Korrosionsschutz", 565, 267, 0},
-        {"Verbrennung", 520, 0, 0}, {"Entstehung von Elementen", 855, 0, 0},
+        {"Chemische Elemente", 93, 95, 68},
+        {"chemische Gleichung", 92, 87, 0},
+        {"chemische Bindung", 87, 0, 0},
+        {"Metall", 147, 145, 173},
+        {"Nichtmetall", 157, 0, 0},
+        {"Halbmetall", 129, 0, 0},
+        {"chemische Verbindung", 160, 170, 0},
+        {"Oxid", 81, 0, 0},
+        {"Atome", 312, 314, 84},
+        {"absolute Atommasse", 64, 30, 0},
+        {"Aktivierungsenergie", 112, 0, 0},
+        {"Metallbindung", 127, 294, 259},
+        {"Oxidationszahl", 673, 0, 0},
+        {"Brennstoffzellen", 399, 83, 377},
+        {"Luft", 233, 152, 0},
+        {"Elektronegativitätswert", 97, 179, 147},
+        {"Elektrolyse", 145, 99, 0},
+        {"Zersetzungsspannung", 124, 0, 0},
+        {"Überspannung", 136, 0, 0},
+        {"Mol", 126, 39, 0},
+        {"Atomare Masseneinheit u", 102, 22, 0},
+        {"Bindungsenergie", 104, 0, 0},
+        {"Elektrochemische Korrosion", 198, 520, 0},
+        {"Elektrodenpotential", 156, 0, 0},
+        {"Elektrolyte", 112, 0, 0},
+        {"Nichtelektrolyte", 120, 36, 0},
+        {"Isotope", 127, 128, 0},
+        {"Knallgas", 102, 51, 0},
+        {"Periodensystem der Elemente", 675, 0, 0},
+        {"Kationen", 59, 0, 0},
+        {"Anionen", 58, 0, 0},
+        {"Katalysator", 124, 192, 176},
+        {"Autoprotolyse des Wassers", 134, 105, 0},
+        {"Galvanisches Element", 230, 269, 0},
+        {"Puffersysteme", 111, 176, 0},
+        {"chemisches Gleichgewicht", 292, 193, 0},
+        {"Korrosionsschutz", 565, 267, 0},
+        {"Verbrennung", 520, 0, 0},
+        {"Entstehung von Elementen", 855, 0, 0},
     };
     int slot = 1;
     for (const Row &r : rows) {
-        QTest::newRow(r.word) << slot++ << QString::fromUtf8(r.word) << QList<int>{r.a, r.b, r.c};
+        QTest::newRow(r.word) << slot++ << QString::fromUtf8(r.word) << QList<int> {r.a, r.b, r.c};
     }
 }
 
@@ -72,7 +99,7 @@ void TestTextData::glossaryParts()
         const int listed = lengths.at(i);
         const qsizetype tolerance = qMax<qsizetype>(3, listed / 50);
         QVERIFY2(qAbs(parts[i].size() - listed) <= (listed ? tolerance : 0),
-                 qPrintable(QStringLiteral("part %1: %2 for %3").arg(i + 1).arg(parts[i].size()).arg(listed)));
+            qPrintable(QStringLiteral("part %1: %2 for %3").arg(i + 1).arg(parts[i].size()).arg(listed)));
         QVERIFY(!parts[i].contains(QLatin1Char('\n')));
         // A part followed by another ends in the blank that separates them.
         if (i < 2 && !parts[i + 1].isEmpty())
@@ -83,44 +110,55 @@ void TestTextData::glossaryParts()
 void TestTextData::glossaryQuotedEntries()
 {
     const GlossaryEntry &kationen = kGlossaryEntries.at(29);
-    QCOMPARE(q(kationen.text1), QStringLiteral("Kationen sind elektrisch positiv geladene Ionen. (z.B. Na+)"));
+    QCOMPARE(
+        q(kationen.text1), QStringLiteral("Kationen sind elektrisch positiv geladene Ionen. (z.B. Na+)"));
     QVERIFY(kationen.text2.empty() && kationen.text3.empty());
     const GlossaryEntry &mol = kGlossaryEntries.at(19);
-    QCOMPARE(q(mol.text1), QStringLiteral("Mol ist die Einheit der Stoffmenge. 1mol sind soviel Teilches, wie Atome in "
-                                          "12g des Kohlenstoffisotops 12 C 6 enthalten sind. "));
+    QCOMPARE(q(mol.text1),
+        QStringLiteral("Mol ist die Einheit der Stoffmenge. 1mol sind soviel Teilches, wie Atome in "
+                       "12g des Kohlenstoffisotops 12 C 6 enthalten sind. "));
     QCOMPARE(q(mol.text2), QStringLiteral("Dies entspricht etwa 6*10^23 Teilchen. "));
 }
 
 void TestTextData::helpTopics()
 {
     const QStringList titles = {"Einleitung", "Systemvoraussetzungen", "Periodensystem", "Verbindungen",
-                                "Textdatenbank", "Tafeln", "Fehler"};
+        "Textdatenbank", "Tafeln", "Fehler"};
     for (int i = 0; i < kHelpTopics; ++i)
         QCOMPARE(q(kHelpTopicTable.at(std::size_t(i)).title), titles.at(i));
     const HelpTopic &intro = kHelpTopicTable.at(0);
     QVERIFY(q(intro.text1).startsWith(QStringLiteral("Kemora ist ein Chemieprogramm für Windows 95/98. ")));
-    QVERIFY(q(intro.text1).endsWith(QStringLiteral("Zu guter letzt sind noch einige Informationstafeln enthalten. ")));
+    QVERIFY(q(intro.text1)
+                .endsWith(QStringLiteral("Zu guter letzt sind noch einige Informationstafeln enthalten. ")));
     QCOMPARE(q(kHelpTopicTable.at(1).text1),
-             QStringLiteral("486, Pentium oder höher;mindestens 8MB RAM;3 MB Festplattenplatz;800*600 Pixel "
-                            "Bildschirmauflösung      "));
+        QStringLiteral("486, Pentium oder höher;mindestens 8MB RAM;3 MB Festplattenplatz;800*600 Pixel "
+                       "Bildschirmauflösung      "));
     QCOMPARE(q(kHelpTopicTable.at(1).text2),
-             QStringLiteral("ACHTUNG: mit einer kleineren Bildschirmauflösung wird das Programm nicht richtig laufen"));
+        QStringLiteral(
+            "ACHTUNG: mit einer kleineren Bildschirmauflösung wird das Programm nicht richtig laufen"));
     QCOMPARE(q(kHelpTopicTable.at(5).text1),
-             QStringLiteral("Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. Wählen Sie mit "
-                            "der Maus eine aus und die Tafel wird geöffnet. "));
+        QStringLiteral("Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. Wählen Sie mit "
+                       "der Maus eine aus und die Tafel wird geöffnet. "));
     QCOMPARE(q(kHelpTopicTable.at(6).text1),
-             QStringLiteral("Das Programm wurde von uns ausführlich getestet und überprüft. Dennoch können wir keine "
-                            "Garantie für die richtige Funktionsweise und die Richtigkeit der Daten übernehmen."));
+        QStringLiteral(
+            "Das Programm wurde von uns ausführlich getestet und überprüft. Dennoch können wir keine "
+            "Garantie für die richtige Funktionsweise und die Richtigkeit der Daten übernehmen."));
     const QString contact = q(kHelpTopicTable.at(6).text2);
     QVERIFY(contact.startsWith(QLatin1Char(' ')));
     QVERIFY(qAbs(contact.size() - 196) <= 4);
     QVERIFY(contact.contains(QStringLiteral("@kemora.example")));
     // The guides: their openings and lengths.
-    struct Guide { int slot; const char *start; int length; };
+    struct Guide {
+        int slot;
+        const char *start;
+        int length;
+    };
     const Guide guides[] = {
         {2, "Das Periodensystem ist auch gleich der Titelbildschirm des Programmes.", 856},
-        {3, "Klicken Sie im Menü des Hauptbildschirm einfach auf Verbindungen und schon gelangen Sie zu den "
-            "Verbindungen.", 716},
+        {3,
+            "Klicken Sie im Menü des Hauptbildschirm einfach auf Verbindungen und schon gelangen Sie zu den "
+            "Verbindungen.",
+            716},
         {4, "", 331},
     };
     for (const Guide &g : guides) {
@@ -153,7 +191,7 @@ void TestTextData::sPhrases()
         QCOMPARE(text.endsWith(QLatin1Char(' ')), p.number == 42);
     }
     QList<int> expected;
-    for (auto [from, to] : {std::pair{1, 9}, {12, 18}, {20, 30}, {33, 43}, {45, 53}, {56, 57}, {59, 62}})
+    for (auto [from, to] : {std::pair {1, 9}, {12, 18}, {20, 30}, {33, 43}, {45, 53}, {56, 57}, {59, 62}})
         for (int n = from; n <= to; ++n)
             expected << n;
     QCOMPARE(numbers, expected);
@@ -166,15 +204,19 @@ void TestTextData::phraseRowsQuoted_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("R 1") << 'R' << 1 << "In trockenem Zustand gefährlich";
     QTest::newRow("R 10") << 'R' << 10 << "Entzündlich";
-    QTest::newRow("R 18") << 'R' << 18
+    QTest::newRow("R 18")
+        << 'R' << 18
         << "Bei Gebrauch Bildung explosionsfähiger/leichtentzündlicher Dampf-Luftgemische möglich";
     QTest::newRow("R 50") << 'R' << 50 << "sehr giftig für Wasserorganismen";
     QTest::newRow("R 64") << 'R' << 64 << "Kann Säuglinge über die Muttermilch schädigen";
     QTest::newRow("S 1") << 'S' << 1 << "Unter Verschluß aufbewahren";
     QTest::newRow("S 3") << 'S' << 3 << "Kühl aufbewahren";
-    QTest::newRow("S 5") << 'S' << 5 << "Unter ...... aufbewahren (geeignete Flüssigkeit ist vom Hersteller anzugeben)";
-    QTest::newRow("S 47") << 'S' << 47 << "Nicht bei Temperaturen über ...°C aufbewahren (vom Hersteller anzugeben)";
-    QTest::newRow("S 62") << 'S' << 62
+    QTest::newRow("S 5") << 'S' << 5
+                         << "Unter ...... aufbewahren (geeignete Flüssigkeit ist vom Hersteller anzugeben)";
+    QTest::newRow("S 47") << 'S' << 47
+                          << "Nicht bei Temperaturen über ...°C aufbewahren (vom Hersteller anzugeben)";
+    QTest::newRow("S 62")
+        << 'S' << 62
         << "Bei Verschlucken kein Erbrechen herbeiführen. Sofort ärztlichen Rat einholen und Verpackung oder "
            "dieses Etikett vorzeigen";
 }
@@ -184,7 +226,8 @@ void TestTextData::phraseRowsQuoted()
     QFETCH(char, letter);
     QFETCH(int, number);
     QFETCH(QString, text);
-    const auto &list = letter == 'R' ? std::span<const Phrase>(kRPhrases) : std::span<const Phrase>(kSPhrases);
+    const auto &list
+        = letter == 'R' ? std::span<const Phrase>(kRPhrases) : std::span<const Phrase>(kSPhrases);
     for (const Phrase &p : list)
         if (p.number == number)
             QCOMPARE(q(p.text), text);
@@ -193,9 +236,12 @@ void TestTextData::phraseRowsQuoted()
 void TestTextData::series()
 {
     QCOMPARE(int(kElectrochemicalSeries.size()), 37);
-    auto value = [](const HalfReaction &r) { return q(r.potential).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    auto value = [](const HalfReaction &r) {
+        return q(r.potential).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
     for (std::size_t i = 1; i < kElectrochemicalSeries.size(); ++i)
-        QVERIFY2(value(kElectrochemicalSeries[i]) > value(kElectrochemicalSeries[i - 1]), qPrintable(QString::number(i + 1)));
+        QVERIFY2(value(kElectrochemicalSeries[i]) > value(kElectrochemicalSeries[i - 1]),
+            qPrintable(QString::number(i + 1)));
     const HalfReaction &lastLeft = kElectrochemicalSeries.at(kSeriesLeftRows - 1);
     const HalfReaction &firstRight = kElectrochemicalSeries.at(kSeriesLeftRows);
     QCOMPARE(q(lastLeft.left), QStringLiteral("Pb²⁺ + 2e⁻"));

@@ -33,10 +33,10 @@ private:
 };
 
 namespace {
-const char *const kCaptions[] = {"lbl_Name", "Label3", "lbl_dichte", "lbl_formel", "lbl_fsbe",
-                                 "lbl_molar", "lbl_bildung", "lbl_schmelz", "lbl_se", "lbl_sied"};
-const char *const kValues[] = {"name_verb", "aggre", "dichte", "formel", "fsbe",
-                               "molar", "sbe", "schmelz", "se", "Sied"};
+const char *const kCaptions[] = {"lbl_Name", "Label3", "lbl_dichte", "lbl_formel", "lbl_fsbe", "lbl_molar",
+    "lbl_bildung", "lbl_schmelz", "lbl_se", "lbl_sied"};
+const char *const kValues[]
+    = {"name_verb", "aggre", "dichte", "formel", "fsbe", "molar", "sbe", "schmelz", "se", "Sied"};
 } // namespace
 
 void TestVerbauswahl::initTestCase()
@@ -98,13 +98,17 @@ void TestVerbauswahl::laterSlotWins_data()
 {
     QTest::addColumn<bool>("byFormula");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("entry");  // which of the two equal entries is clicked
+    QTest::addColumn<int>("entry"); // which of the two equal entries is clicked
     QTest::addColumn<QString>("shownName");
     QTest::addColumn<QString>("shownFormula");
-    QTest::newRow("Bromethan") << false << "Bromethan" << 0 << "Bromethan" << "C2H5Br";
-    QTest::newRow("C6H12 first entry") << true << "C6H12" << 0 << "1-Hexen" << "C6H12";
-    QTest::newRow("C6H12 second entry") << true << "C6H12" << 1 << "1-Hexen" << "C6H12";
-    QTest::newRow("Calciumcarbonat") << false << "Calciumcarbonat" << 1 << "Calciumcarbonat" << "CCaO3";
+    QTest::newRow("Bromethan") << false << "Bromethan" << 0 << "Bromethan"
+                               << "C2H5Br";
+    QTest::newRow("C6H12 first entry") << true << "C6H12" << 0 << "1-Hexen"
+                                       << "C6H12";
+    QTest::newRow("C6H12 second entry") << true << "C6H12" << 1 << "1-Hexen"
+                                        << "C6H12";
+    QTest::newRow("Calciumcarbonat") << false << "Calciumcarbonat" << 1 << "Calciumcarbonat"
+                                     << "CCaO3";
 }
 
 void TestVerbauswahl::laterSlotWins()
@@ -126,9 +130,10 @@ void TestVerbauswahl::missingRowsVanishWithCaptions()
 {
     QVERIFY(selectEntry(names(), QStringLiteral("Bromethan")));
     // Slot 205: name, formula, molar mass and temperatures only.
-    QCOMPARE(panel(), (QStringList{"Verbindung:|Bromethan", "|", "|", "Formel:|C2H5Br", "|",
-                                   "Molare Masse: |108,97  g*mol^-1", "|", "Schmelztemperatur: |-118,6 °C",
-                                   "|", "Siedetemp.:|38,5 °C"}));
+    QCOMPARE(panel(),
+        (QStringList {"Verbindung:|Bromethan", "|", "|", "Formel:|C2H5Br", "|",
+            "Molare Masse: |108,97  g*mol^-1", "|", "Schmelztemperatur: |-118,6 °C", "|",
+            "Siedetemp.:|38,5 °C"}));
 }
 
 void TestVerbauswahl::fullRecordRestoresEverything()
@@ -137,13 +142,12 @@ void TestVerbauswahl::fullRecordRestoresEverything()
     QCOMPARE(labelText(window_, "molar"), QStringLiteral("154.21  g*mol^-1"));
     QCOMPARE(labelText(window_, "lbl_dichte"), QString());
     QVERIFY(selectEntry(names(), QStringLiteral("Aluminiumbromid")));
-    QCOMPARE(panel(), (QStringList{"Verbindung:|Aluminiumbromid", "Aggregatzust. bei 25°C:|s",
-                                   "Dichte in g*cm^-3 bei 25°C: |2,6", "Formel:|AlBr3",
-                                   "Freie Standard-Bildungsentahlpie:|-488   kJ*mol^-1",
-                                   "Molare Masse: |266,7  g*mol^-1",
-                                   "Standard-Bildungsenthalpie:|-516   kJ*mol^-1",
-                                   "Schmelztemperatur: |97,4 °C", "Standard-Entropie:|163   J*mol^-1*K^-1",
-                                   "Siedetemp.:|257 °C"}));
+    QCOMPARE(panel(),
+        (QStringList {"Verbindung:|Aluminiumbromid", "Aggregatzust. bei 25°C:|s",
+            "Dichte in g*cm^-3 bei 25°C: |2,6", "Formel:|AlBr3",
+            "Freie Standard-Bildungsentahlpie:|-488   kJ*mol^-1", "Molare Masse: |266,7  g*mol^-1",
+            "Standard-Bildungsenthalpie:|-516   kJ*mol^-1", "Schmelztemperatur: |97,4 °C",
+            "Standard-Entropie:|163   J*mol^-1*K^-1", "Siedetemp.:|257 °C"}));
     QCOMPARE(control<QPlainTextEdit>(window_, "Textfeld")->toPlainText(), QString());
     // Captions size themselves to their text again.
     QVERIFY(control<QLabel>(window_, "lbl_dichte")->width() > 100);
@@ -154,11 +158,21 @@ void TestVerbauswahl::markersKeepTheirPlaceBeforeTheUnit_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
-    QTest::newRow("200z") << "Ammoniumnitrat" << "Sied" << "200z °C";
-    QTest::newRow("180subl.") << "Aluminiumchlorid" << "Sied" << "180subl. °C";
-    QTest::newRow("gas density") << "Ammoniak" << "dichte" << "0,77g*l^-1";
-    QTest::newRow("(g) values") << "Benzol(Benzen)" << "sbe" << "83(g)   kJ*mol^-1";
-    QTest::newRow("pressure") << "Kohlenstoffdioxid" << "schmelz" << "-56,6p °C";
+    QTest::newRow("200z") << "Ammoniumnitrat"
+                          << "Sied"
+                          << "200z °C";
+    QTest::newRow("180subl.") << "Aluminiumchlorid"
+                              << "Sied"
+                              << "180subl. °C";
+    QTest::newRow("gas density") << "Ammoniak"
+                                 << "dichte"
+                                 << "0,77g*l^-1";
+    QTest::newRow("(g) values") << "Benzol(Benzen)"
+                                << "sbe"
+                                << "83(g)   kJ*mol^-1";
+    QTest::newRow("pressure") << "Kohlenstoffdioxid"
+                              << "schmelz"
+                              << "-56,6p °C";
 }
 
 void TestVerbauswahl::markersKeepTheirPlaceBeforeTheUnit()
@@ -191,8 +205,9 @@ void TestVerbauswahl::descriptionShownAndReadOnly()
     QVERIFY(selectEntry(names(), QStringLiteral("Aluminiumhydroxid")));
     auto *text = control<QPlainTextEdit>(window_, "Textfeld");
     QCOMPARE(text->toPlainText(),
-             QStringLiteral("Aluminiumhydroxid kann aus Lösungen als gallertariger Niederschlag ausgefällt werden. "
-                            "Reagiert mit starken Säuren und Basen unter Salzbildung."));
+        QStringLiteral(
+            "Aluminiumhydroxid kann aus Lösungen als gallertariger Niederschlag ausgefällt werden. "
+            "Reagiert mit starken Säuren und Basen unter Salzbildung."));
     QVERIFY(text->isReadOnly());
     QVERIFY(selectEntry(names(), QStringLiteral("Methanal")));
     QCOMPARE(text->toPlainText(), QStringLiteral("-"));
@@ -202,26 +217,28 @@ void TestVerbauswahl::copy()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("unchanged"));
     clickButton(window_, "Command1");
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("unchanged"));  // nothing shown
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("unchanged")); // nothing shown
     QVERIFY(selectEntry(names(), QStringLiteral("Bromethan")));
     clickButton(window_, "Command1");
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("Verbindung: Bromethan\nFormel: C2H5Br\nMolare Masse: 108,97  g*mol^-1\n"
-                            "Schmelztemperatur: -118,6 °C\nSiedetemp.: 38,5 °C\n"));
+        QStringLiteral("Verbindung: Bromethan\nFormel: C2H5Br\nMolare Masse: 108,97  g*mol^-1\n"
+                       "Schmelztemperatur: -118,6 °C\nSiedetemp.: 38,5 °C\n"));
     QVERIFY(selectEntry(names(), QStringLiteral("Aluminiumhydroxid")));
     clickButton(window_, "Command1");
     const QString copied = QGuiApplication::clipboard()->text();
-    QVERIFY(copied.startsWith(QStringLiteral("Verbindung: Aluminiumhydroxid\nFormel: Al(OH)3\n"
-                                             "Aggregatzust. bei 25°C: s\nDichte in g*cm^-3 bei 25°C: 2,4\n")));
-    QVERIFY(copied.endsWith(QStringLiteral("\n\nAluminiumhydroxid kann aus Lösungen als gallertariger Niederschlag "
-                                           "ausgefällt werden. Reagiert mit starken Säuren und Basen unter "
-                                           "Salzbildung.\n")));
+    QVERIFY(
+        copied.startsWith(QStringLiteral("Verbindung: Aluminiumhydroxid\nFormel: Al(OH)3\n"
+                                         "Aggregatzust. bei 25°C: s\nDichte in g*cm^-3 bei 25°C: 2,4\n")));
+    QVERIFY(copied.endsWith(
+        QStringLiteral("\n\nAluminiumhydroxid kann aus Lösungen als gallertariger Niederschlag "
+                       "ausgefällt werden. Reagiert mit starken Säuren und Basen unter "
+                       "Salzbildung.\n")));
 }
 
 void TestVerbauswahl::reopenStartsAfresh()
 {
     QVERIFY(selectEntry(names(), QStringLiteral("Wasser")));
-    window_->close();  // the close box keeps the reference
+    window_->close(); // the close box keeps the reference
     QCOMPARE(app::windows().verbauswahl.get(), window_);
     init();
     QVERIFY(names()->selectedItems().isEmpty());

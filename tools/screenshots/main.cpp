@@ -27,8 +27,8 @@ using kemora::forms::Window;
 struct Shot {
     const char *file;
     Window window;
-    const char *elementButton = nullptr;  // the main window's button that opens it; none: open() directly
-    const char *list = nullptr;           // a list of the window in which to choose `entry`
+    const char *elementButton = nullptr; // the main window's button that opens it; none: open() directly
+    const char *list = nullptr; // a list of the window in which to choose `entry`
     const char *entry = nullptr;
 };
 
