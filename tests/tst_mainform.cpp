@@ -59,26 +59,66 @@ void TestMainForm::buttons_data()
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QPoint>("topLeftTwips");
     // Corners and rows of the table, and the captions the window owns.
-    QTest::newRow("H") << "h" << "H" << "Wasserstoff" << QPoint(120, 1560);
-    QTest::newRow("He") << "he" << "He" << "Helium" << QPoint(120 + 17 * 600, 1560);
-    QTest::newRow("F") << "f" << "F" << "Flour" << QPoint(120 + 16 * 600, 1560 + 600);
-    QTest::newRow("Sr") << "sr" << "Sr" << "Stroncium" << QPoint(720, 1560 + 4 * 600);
-    QTest::newRow("Mo") << "mo" << "Mo" << "Molydän" << QPoint(120 + 5 * 600, 1560 + 4 * 600);
-    QTest::newRow("Tc") << "tc" << "Tc*" << "Technetium" << QPoint(120 + 6 * 600, 1560 + 4 * 600);
-    QTest::newRow("Cs") << "cs" << "Cs" << "Cäsium" << QPoint(120, 1560 + 5 * 600);
-    QTest::newRow("Hf") << "hf" << "Hf" << "Hafnium" << QPoint(120 + 3 * 600, 1560 + 5 * 600);
-    QTest::newRow("Bi") << "bi" << "Bi" << "Bsimut" << QPoint(120 + 14 * 600, 1560 + 5 * 600);
-    QTest::newRow("Fr") << "fr" << "Fr*" << "Frnacium" << QPoint(120, 1560 + 6 * 600);
-    QTest::newRow("Unq") << "unq" << "Unq*" << "Unnilquadium" << QPoint(120 + 3 * 600, 1560 + 6 * 600);
-    QTest::newRow("Une") << "une" << "Une*" << "Unnilennium" << QPoint(120 + 8 * 600, 1560 + 6 * 600);
-    QTest::newRow("La") << "la" << "La" << "Lanthan" << QPoint(1800, 6360);
-    QTest::newRow("Ho") << "ho" << "Ho" << "Holium" << QPoint(1800 + 10 * 600, 6360);
-    QTest::newRow("Lu") << "lu" << "Lu" << "Lutetium" << QPoint(1800 + 14 * 600, 6360);
-    QTest::newRow("Ac") << "ac" << "Ac*" << "Actinium" << QPoint(1800, 6960);
-    QTest::newRow("U") << "u" << "U*" << "Uranium" << QPoint(1800 + 3 * 600, 6960);
-    QTest::newRow("Fm") << "rm" << "Fm*" << "Fermium" << QPoint(1800 + 11 * 600, 6960);
-    QTest::newRow("No") << "no" << "No*" << "Nobelium" << QPoint(1800 + 13 * 600, 6960);
-    QTest::newRow("Lr") << "lr" << "Lr" << "Lawrencium" << QPoint(1800 + 14 * 600, 6960);
+    QTest::newRow("H") << "h"
+                       << "H"
+                       << "Wasserstoff" << QPoint(120, 1560);
+    QTest::newRow("He") << "he"
+                        << "He"
+                        << "Helium" << QPoint(120 + 17 * 600, 1560);
+    QTest::newRow("F") << "f"
+                       << "F"
+                       << "Flour" << QPoint(120 + 16 * 600, 1560 + 600);
+    QTest::newRow("Sr") << "sr"
+                        << "Sr"
+                        << "Stroncium" << QPoint(720, 1560 + 4 * 600);
+    QTest::newRow("Mo") << "mo"
+                        << "Mo"
+                        << "Molydän" << QPoint(120 + 5 * 600, 1560 + 4 * 600);
+    QTest::newRow("Tc") << "tc"
+                        << "Tc*"
+                        << "Technetium" << QPoint(120 + 6 * 600, 1560 + 4 * 600);
+    QTest::newRow("Cs") << "cs"
+                        << "Cs"
+                        << "Cäsium" << QPoint(120, 1560 + 5 * 600);
+    QTest::newRow("Hf") << "hf"
+                        << "Hf"
+                        << "Hafnium" << QPoint(120 + 3 * 600, 1560 + 5 * 600);
+    QTest::newRow("Bi") << "bi"
+                        << "Bi"
+                        << "Bsimut" << QPoint(120 + 14 * 600, 1560 + 5 * 600);
+    QTest::newRow("Fr") << "fr"
+                        << "Fr*"
+                        << "Frnacium" << QPoint(120, 1560 + 6 * 600);
+    QTest::newRow("Unq") << "unq"
+                         << "Unq*"
+                         << "Unnilquadium" << QPoint(120 + 3 * 600, 1560 + 6 * 600);
+    QTest::newRow("Une") << "une"
+                         << "Une*"
+                         << "Unnilennium" << QPoint(120 + 8 * 600, 1560 + 6 * 600);
+    QTest::newRow("La") << "la"
+                        << "La"
+                        << "Lanthan" << QPoint(1800, 6360);
+    QTest::newRow("Ho") << "ho"
+                        << "Ho"
+                        << "Holium" << QPoint(1800 + 10 * 600, 6360);
+    QTest::newRow("Lu") << "lu"
+                        << "Lu"
+                        << "Lutetium" << QPoint(1800 + 14 * 600, 6360);
+    QTest::newRow("Ac") << "ac"
+                        << "Ac*"
+                        << "Actinium" << QPoint(1800, 6960);
+    QTest::newRow("U") << "u"
+                       << "U*"
+                       << "Uranium" << QPoint(1800 + 3 * 600, 6960);
+    QTest::newRow("Fm") << "rm"
+                        << "Fm*"
+                        << "Fermium" << QPoint(1800 + 11 * 600, 6960);
+    QTest::newRow("No") << "no"
+                        << "No*"
+                        << "Nobelium" << QPoint(1800 + 13 * 600, 6960);
+    QTest::newRow("Lr") << "lr"
+                        << "Lr"
+                        << "Lawrencium" << QPoint(1800 + 14 * 600, 6960);
 }
 
 void TestMainForm::buttons()
@@ -108,7 +148,7 @@ void TestMainForm::everyElementHasOneButton()
         // The button copies its own element: Z for Z.
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(QString::fromUtf8(current_element.ordzahl.data(), qsizetype(current_element.ordzahl.size())),
-                 QString::number(z.toInt()));
+            QString::number(z.toInt()));
         app::openSecondaryWindow()->unload(true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -134,9 +174,9 @@ void TestMainForm::placeholders()
 void TestMainForm::focusChain()
 {
     // Tab visits the buttons in the order of the design's focus column.
-    const QStringList expected = {"h", "he", "li", "be", "ne", "f", "o", "n", "c", "b", "mg", "na",
-                                  "ca", "k", "ti", "sc", "ar", "cl", "s", "p", "si", "al", "ga", "as",
-                                  "se", "nb", "zn", "cu", "ni", "co", "fe", "mn", "cr", "v", "sr", "rb"};
+    const QStringList expected = {"h", "he", "li", "be", "ne", "f", "o", "n", "c", "b", "mg", "na", "ca", "k",
+        "ti", "sc", "ar", "cl", "s", "p", "si", "al", "ga", "as", "se", "nb", "zn", "cu", "ni", "co", "fe",
+        "mn", "cr", "v", "sr", "rb"};
     QWidget *w = main_->findChild<QPushButton *>(QStringLiteral("h"));
     for (const QString &name : expected) {
         QCOMPARE(w->objectName(), name);
@@ -151,7 +191,8 @@ void TestMainForm::focusChain()
             n = n->nextInFocusChain();
         return n;
     };
-    QCOMPARE(next(main_->findChild<QPushButton *>(QStringLiteral("hf")))->objectName(), QStringLiteral("Command1"));
+    QCOMPARE(next(main_->findChild<QPushButton *>(QStringLiteral("hf")))->objectName(),
+        QStringLiteral("Command1"));
     QCOMPARE(next(control<QPushButton>(main_, "Command1", 67))->objectName(), QStringLiteral("ba"));
     QCOMPARE(next(main_->findChild<QPushButton *>(QStringLiteral("md")))->objectName(), QStringLiteral("no"));
     QCOMPARE(next(main_->findChild<QPushButton *>(QStringLiteral("no")))->objectName(), QStringLiteral("rm"));
@@ -165,10 +206,11 @@ void TestMainForm::labels_data()
     QTest::newRow("Hauptgruppe left") << "Label4" << 0 << "Hauptgruppe";
     QTest::newRow("I II") << "Label5" << 0 << "     I            II";
     QTest::newRow("III to VIII") << "Label5" << 1
-        << "       III          IV          V           VI         VII        VIII";
+                                 << "       III          IV          V           VI         VII        VIII";
     QTest::newRow("Nebengruppe") << "Label8" << -1 << "Nebengruppe";
     QTest::newRow("subgroups") << "Label9" << -1
-        << " III           IV          V          VI          VII                         VIII                    I            II";
+                               << " III           IV          V          VI          VII                     "
+                                  "    VIII                    I            II";
     QTest::newRow("legend") << "Label6" << -1 << "*) Alle Isotope dieses Elements sind radioaktiv";
     QTest::newRow("Lanthanoide") << "Label2" << -1 << "Lanthanoide";
     QTest::newRow("Actinoide") << "Label3" << -1 << "Actinoide";
@@ -204,19 +246,43 @@ void TestMainForm::menuTree_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("parentMenu");  // empty: on the menu bar
-    QTest::newRow("Datei") << "mnuDatei" << "D&atei" << "";
-    QTest::newRow("beenden") << "mnuend" << "beenden" << "mnuDatei";
-    QTest::newRow("Tafeln") << "mnu_tafeln" << "Ta&feln" << "";
-    QTest::newRow("Gefahrstoffe") << "mmnu_gefahr" << "Gefahrstoffe" << "mnu_tafeln";
-    QTest::newRow("S-Sätze") << "mnu_s" << "Sicherheitsratschläge (S-Sätze)" << "mmnu_gefahr";
-    QTest::newRow("R-Sätze") << "mnu_r" << "Gefahrenhinweise (R-Sätze)" << "mmnu_gefahr";
-    QTest::newRow("Spannungsreihe") << "mnuSpannung" << "Elektrochemische Spannungsreihe" << "mnu_tafeln";
-    QTest::newRow("Texte") << "mnueTexte" << "&Texte" << "";
-    QTest::newRow("Verbindungen") << "mnuverbind" << "&Verbindungen" << "";
-    QTest::newRow("?") << "mnuHilfe" << "?" << "";
-    QTest::newRow("Hilfe") << "mnuhelp" << "&Hilfe" << "mnuHilfe";
-    QTest::newRow("Info") << "mnuinfo" << "&Info" << "mnuHilfe";
+    QTest::addColumn<QString>("parentMenu"); // empty: on the menu bar
+    QTest::newRow("Datei") << "mnuDatei"
+                           << "D&atei"
+                           << "";
+    QTest::newRow("beenden") << "mnuend"
+                             << "beenden"
+                             << "mnuDatei";
+    QTest::newRow("Tafeln") << "mnu_tafeln"
+                            << "Ta&feln"
+                            << "";
+    QTest::newRow("Gefahrstoffe") << "mmnu_gefahr"
+                                  << "Gefahrstoffe"
+                                  << "mnu_tafeln";
+    QTest::newRow("S-Sätze") << "mnu_s"
+                             << "Sicherheitsratschläge (S-Sätze)"
+                             << "mmnu_gefahr";
+    QTest::newRow("R-Sätze") << "mnu_r"
+                             << "Gefahrenhinweise (R-Sätze)"
+                             << "mmnu_gefahr";
+    QTest::newRow("Spannungsreihe") << "mnuSpannung"
+                                    << "Elektrochemische Spannungsreihe"
+                                    << "mnu_tafeln";
+    QTest::newRow("Texte") << "mnueTexte"
+                           << "&Texte"
+                           << "";
+    QTest::newRow("Verbindungen") << "mnuverbind"
+                                  << "&Verbindungen"
+                                  << "";
+    QTest::newRow("?") << "mnuHilfe"
+                       << "?"
+                       << "";
+    QTest::newRow("Hilfe") << "mnuhelp"
+                           << "&Hilfe"
+                           << "mnuHilfe";
+    QTest::newRow("Info") << "mnuinfo"
+                          << "&Info"
+                          << "mnuHilfe";
 }
 
 void TestMainForm::menuTree()
@@ -229,9 +295,8 @@ void TestMainForm::menuTree()
     QCOMPARE(action->text(), text);
     QVERIFY(action->shortcut().isEmpty());
     QVERIFY(!action->isCheckable());
-    const QList<QAction *> siblings = parentMenu.isEmpty()
-        ? main_->menuBar()->actions()
-        : main_->findChild<QMenu *>(parentMenu)->actions();
+    const QList<QAction *> siblings = parentMenu.isEmpty() ? main_->menuBar()->actions()
+                                                           : main_->findChild<QMenu *>(parentMenu)->actions();
     QVERIFY(siblings.contains(action));
     if (parentMenu.isEmpty()) {
         const QStringList bar = {"D&atei", "Ta&feln", "&Texte", "&Verbindungen", "?"};
