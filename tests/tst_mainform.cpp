@@ -50,6 +50,7 @@ void TestMainForm::window()
     QCOMPARE(client->size(), QSize(766, 516));
     QCOMPARE(client->palette().color(QPalette::Window), QColor(192, 192, 255));
     QVERIFY(!main_->windowIcon().isNull());
+    QCOMPARE(main_->focusWidget()->objectName(), QStringLiteral("h"));
 }
 
 void TestMainForm::buttons_data()

@@ -92,6 +92,11 @@ void TestVerbauswahl::opensWithBothListsSortedAndNothingShown()
     QCOMPARE(labelText(window_, "name_verb"), QString());
     QCOMPARE(labelText(window_, "lbl_fsbe"), QStringLiteral("Freie Standard-Bildungsentahlpie:"));
     QCOMPARE(control<QPlainTextEdit>(window_, "Textfeld")->toPlainText(), QString());
+    QStringList focusOrder;
+    QWidget *w = names();
+    for (int i = 0; i < 5; ++i, w = nextTabStop(w))
+        focusOrder << w->objectName();
+    QCOMPARE(focusOrder, (QStringList{"lb_name", "cancel_button", "lb_verb", "Textfeld", "Command1"}));
 }
 
 void TestVerbauswahl::laterSlotWins_data()
