@@ -185,6 +185,7 @@ FormPicture::FormPicture(QWidget *parent)
 void FormPicture::setPicture(const QString &resource)
 {
     resource_ = resource;
+    rendered_ = QPixmap();
     update();
 }
 
@@ -201,8 +202,12 @@ void FormPicture::paintEvent(QPaintEvent *)
         style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
         area = rect().adjusted(2, 2, -2, -2);
     }
-    if (!resource_.isEmpty())
-        painter.drawPixmap(area.topLeft(), picturePixmap(resource_, area.size(), devicePixelRatioF()));
+    if (resource_.isEmpty())
+        return;
+    if (rendered_.isNull() || rendered_.deviceIndependentSize().toSize() != area.size()
+        || rendered_.devicePixelRatio() != devicePixelRatioF())
+        rendered_ = picturePixmap(resource_, area.size(), devicePixelRatioF());
+    painter.drawPixmap(area.topLeft(), rendered_);
 }
 
 void FormPicture::mousePressEvent(QMouseEvent *event)

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -145,6 +146,7 @@ protected:
 private:
     QString resource_;
     bool bordered_ = false;
+    QPixmap rendered_;  // the picture at the size and pixel ratio last painted
 };
 
 // A straight line drawn on the window background, below the controls.

@@ -7,14 +7,22 @@ namespace kemora::forms {
 
 QPixmap picturePixmap(const QString &resource, QSize size, qreal devicePixelRatio)
 {
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
     QSvgRenderer renderer(resource);
+    const QSize natural = renderer.defaultSize();
+    // A picture stretched to a rectangle of another shape is drawn at its own
+    // proportions and then scaled: drawing the SVG under a non-uniform scale
+    // takes Qt's slow path and costs ten times as long.
+    const bool stretched = natural.isValid() && natural.scaled(size, Qt::KeepAspectRatio) != size;
+    const QSize target = stretched ? natural.scaled(size, Qt::KeepAspectRatioByExpanding) : size;
+    QPixmap pixmap(target * devicePixelRatio);
+    pixmap.fill(Qt::transparent);
     if (renderer.isValid()) {
         QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(target * devicePixelRatio)));
     }
+    if (stretched)
+        pixmap = pixmap.scaled(size * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
 
