@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -48,6 +49,12 @@ void setUpLookAndFeel(QApplication &)
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         pal.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     QApplication::setPalette(pal);
+
+    // With a palette of the application's own, every control built anew adds
+    // its style pixmaps to Qt's pixmap cache under new keys, and Qt 6.4 lets
+    // that memory grow with each window opened; the windows draw as fast
+    // without the cache.
+    QPixmapCache::setCacheLimit(0);
 
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8);

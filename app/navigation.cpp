@@ -16,6 +16,9 @@ template <class W> W *openThrough(std::unique_ptr<W> &reference)
             // The window is inside its own click handler: drop it afterwards.
             if (release && reference.get() == window)
                 reference.release()->deleteLater();
+            // The main window takes input again, its menu's access keys included.
+            if (forms::MainForm *main = windows().mainForm.get())
+                main->activateWindow();
         });
         // The main window owns its secondary windows too and deletes them when
         // it goes ("beenden"): then the reference lets go without deleting.

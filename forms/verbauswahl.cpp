@@ -177,8 +177,7 @@ void Verbauswahl::showSlot(const CompoundRecord &record)
         value->setText(qs(record.*row.field) + QString::fromUtf8(row.unit));
     }
     control<QPlainTextEdit>(this, "Textfeld")->setPlainText(joined(record));
-    for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        const PanelRow &row = kRows[i];
+    for (const PanelRow &row : kRows) {
         auto *caption = control<QLabel>(this, row.caption);
         auto *value = control<QLabel>(this, row.value);
         if (value->text() == QStringLiteral("-") + QString::fromUtf8(row.unit)) {

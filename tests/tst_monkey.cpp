@@ -12,7 +12,8 @@
 //
 // KEMORA_MONKEY_EVENTS sets the number of steps (default 2000), spread over the
 // input mixes below; KEMORA_MONKEY_SEED a number or "random". The seed is
-// printed, and a failure names the seed, the step and the steps before it.
+// printed, and a failure names the seed, the step and the steps before it;
+// KEMORA_MONKEY_TRACE=1 prints every step as it is taken.
 #include "test_support.h"
 
 #include "forms/Ele.h"
@@ -23,11 +24,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QScrollBar>
 #include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <array>
+#include <cstdio>
 #include <deque>
 #include <random>
 
@@ -79,6 +82,22 @@ constexpr std::array<WindowCase, 8> kWindows = {{
     {"frmAbout", "mnuinfo", "cmdOK"},
 }};
 
+// The text boxes that show data and take no input.
+struct Box {
+    const char *window;
+    const char *box;
+};
+constexpr Box kReadOnlyBoxes[] = {{"Ele", "Text"}, {"verbauswahl", "Textfeld"}};
+
+bool showsDataOnly(const QWidget *box)
+{
+    for (const Box &b : kReadOnlyBoxes) {
+        if (box->window()->objectName() == QLatin1String(b.window) && box->objectName() == QLatin1String(b.box))
+            return true;
+    }
+    return false;
+}
+
 const WindowCase *caseFor(const QString &objectName)
 {
     for (const WindowCase &c : kWindows) {
@@ -88,7 +107,8 @@ const WindowCase *caseFor(const QString &objectName)
     return nullptr;
 }
 
-constexpr qsizetype kMaxPaste = 10 * 1024 * 1024;
+constexpr qsizetype kMaxPaste = qsizetype{10} * 1024 * 1024;
+constexpr int kLongPaste = 256 * 1024;
 
 // Qt's offscreen platform says so for every raise(); nothing to learn from it.
 QtMessageHandler previousHandler = nullptr;
@@ -119,7 +139,8 @@ int eventsFromEnvironment()
 class Monkey {
 public:
     explicit Monkey(quint64 seed)
-        : rng_(seed)
+        : seed_(seed)
+        , rng_(seed)
     {
     }
 
@@ -148,6 +169,8 @@ public:
     void note(const QString &what)
     {
         log_.push_back(QStringLiteral("#%1 %2").arg(step_).arg(what));
+        if (trace_)
+            std::fprintf(stderr, "%s\n", qPrintable(log_.back()));
         if (log_.size() > 25)
             log_.pop_front();
     }
@@ -158,9 +181,10 @@ public:
     }
     QString failure(const QString &problem) const
     {
-        return QStringLiteral("%1\nat step %2 of this row; the steps before it:\n%3")
+        return QStringLiteral("%1\nat step %2 of this row (KEMORA_MONKEY_SEED=%3); the steps before it:\n%4")
             .arg(problem)
             .arg(step_)
+            .arg(seed_)
             .arg(history());
     }
 
@@ -182,19 +206,62 @@ public:
         return widget->mapTo(widget->window(), pos);
     }
 
+    // Some context menus (a scroll bar's) run a loop of their own until they
+    // close. Before each input, leave a note for such a loop: it gets the
+    // popups handled as between steps. Outside such a loop the note does nothing.
+    void guardNestedLoops()
+    {
+        QTimer::singleShot(0, qApp, [this] {
+            if (QThread::currentThread()->loopLevel() > 0 && QApplication::activePopupWidget()) {
+                note(QStringLiteral("(a menu runs its own loop)"));
+                resolvePopups();
+            }
+        });
+    }
+
     void click(QWidget *widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton,
-               Qt::KeyboardModifiers mods = {})
+               Qt::KeyboardModifiers mods = {}, bool twice = false)
     {
         QWindow *w = handle(widget->window());
         if (!w)
             return;
-        QTest::mouseClick(w, button, mods, inWindow(widget, pos));
+        guardNestedLoops();
+        if (twice)
+            QTest::mouseDClick(w, button, mods, inWindow(widget, pos));
+        else
+            QTest::mouseClick(w, button, mods, inWindow(widget, pos));
     }
 
+    // A key with its modifiers, pressed and released. A key may close its
+    // window on the way (Space on a close button acts on release), so every
+    // release after it is sent only while the window is still there.
     void key(QWidget *window, Qt::Key code, const QString &text = {}, Qt::KeyboardModifiers mods = {})
     {
-        if (QWindow *w = handle(window))
-            QTest::sendKeyEvent(QTest::Click, w, code, text, mods);
+        const QPointer<QWindow> w = handle(window);
+        if (!w)
+            return;
+        guardNestedLoops();
+        QTest::sendKeyEvent(QTest::Press, w, code, text, mods);
+        if (!w)
+            return;
+        QTest::simulateEvent(w, false, code, mods, text, false);
+        struct Modifier {
+            Qt::KeyboardModifier flag;
+            Qt::Key key;
+        };
+        static constexpr Modifier modifiers[] = {{Qt::MetaModifier, Qt::Key_Meta},
+                                                 {Qt::AltModifier, Qt::Key_Alt},
+                                                 {Qt::ControlModifier, Qt::Key_Control},
+                                                 {Qt::ShiftModifier, Qt::Key_Shift}};
+        Qt::KeyboardModifiers held = mods;
+        for (const Modifier &m : modifiers) {
+            if (!(mods & m.flag))
+                continue;
+            if (!w)
+                return;
+            held &= ~m.flag;
+            QTest::simulateEvent(w, false, m.key, held, QString(), false);
+        }
     }
 
     template <class T> QList<T *> visibleChildren(const QWidget *window) const
@@ -276,8 +343,8 @@ public:
         if (r < 900)
             return below(4097);
         if (r < 995)
-            return 4096 + below(256 * 1024);
-        return 256 * 1024 + below(int(kMaxPaste - 256 * 1024) + 1);
+            return 4096 + below(kLongPaste);
+        return kLongPaste + below(int(kMaxPaste - kLongPaste) + 1);
     }
 
     // ---- keeping the state sane between steps ----
@@ -325,9 +392,28 @@ public:
         }
     }
 
+    // An access key presses its button and clicks it a moment later, from a
+    // timer; wait for that click so that every step ends where it began.
+    static bool buttonHeldDown()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            for (const QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+                if (b->isDown() && b->isVisible())
+                    return true;
+            }
+        }
+        return false;
+    }
+
     static void settleEvents()
     {
         QCoreApplication::processEvents();
+        for (int i = 0; i < 50 && buttonHeldDown(); ++i) {
+            QTimer::singleShot(200, qApp, [] {});  // never wait for nothing
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -336,8 +422,16 @@ public:
         settleEvents();
         resolvePopups();
         settleEvents();
-        if (auto *w = secondary())
-            visited_.insert(w->objectName());
+        // There is no window manager here to hand the focus back to the main
+        // window when a secondary window goes; do what it would do.
+        if (!QApplication::activeWindow()) {
+            activeWindow()->activateWindow();
+            settleEvents();
+        }
+        forms::FormWindow *w = secondary();
+        if (w && w != lastOpen_)
+            ++opened_[w->objectName()];
+        lastOpen_ = w;
     }
 
     // The window rule, and the state every window must be in. Empty if all is well.
@@ -397,7 +491,7 @@ public:
             click(window, pos);
         } else if (r < 8) {
             note(QStringLiteral("double click %1 at (%2,%3)").arg(window->objectName()).arg(pos.x()).arg(pos.y()));
-            QTest::mouseDClick(handle(window), Qt::LeftButton, {}, pos);
+            click(window, pos, Qt::LeftButton, {}, true);
         } else if (r < 9) {
             note(QStringLiteral("right click %1 at (%2,%3)").arg(window->objectName()).arg(pos.x()).arg(pos.y()));
             click(window, pos, Qt::RightButton);
@@ -518,7 +612,8 @@ public:
 
     void doListByKeyboard(QWidget *window)
     {
-        QListWidget *list = someList(window);
+        const QPointer<QListWidget> list = someList(window);
+        const QPointer<QWidget> alive(window);
         if (!list) {
             doNavigate(window);
             return;
@@ -534,7 +629,7 @@ public:
         static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp,
                                        Qt::Key_Home, Qt::Key_End, Qt::Key_Space};
         const int presses = 1 + below(5);
-        for (int i = 0; i < presses && list->window() == window && list->isVisible(); ++i) {
+        for (int i = 0; i < presses && alive && list && list->isVisible(); ++i) {
             if (chance(30)) {
                 const QChar c(char16_t(u'a' + below(26)));
                 note(QStringLiteral("type %1 in %2").arg(c, list->objectName()));
@@ -568,8 +663,6 @@ public:
         }
         // Through the menu bar: the path of menus down to the command.
         QList<QAction *> path{action};
-        for (QWidget *w = action->associatedObjects().isEmpty() ? nullptr : nullptr; w;)
-            break;
         for (QObject *o = action->parent(); auto *menu = qobject_cast<QMenu *>(o); o = o->parent())
             path.prepend(menu->menuAction());
         if (how == 1) {
@@ -652,7 +745,7 @@ public:
 
     QString readOnlyKept(const QPointer<QPlainTextEdit> &box, const QString &before) const
     {
-        if (box && box->isVisible() && box->isReadOnly() && box->toPlainText() != before)
+        if (box && box->isVisible() && showsDataOnly(box) && box->toPlainText() != before)
             return QStringLiteral("the read-only box %1.%2 changed")
                 .arg(box->window()->objectName(), box->objectName());
         return {};
@@ -703,10 +796,40 @@ public:
                  .arg(printable ? " of plain text" : "")
                  .arg(window->objectName(), box->objectName()));
         key(window, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-        if (const QString problem = readOnlyKept(box, before); !problem.isEmpty())
+        if (QString problem = readOnlyKept(box, before); !problem.isEmpty())
             return problem;
         if (printable && box && !box->isReadOnly() && !text.isEmpty() && !box->toPlainText().contains(text))
             return QStringLiteral("the pasted text is not in %1.%2").arg(window->objectName(), box->objectName());
+        return {};
+    }
+
+    // The largest paste, into the glossary's text box, which takes input.
+    QString doHugePaste()
+    {
+        if (forms::FormWindow *w = secondary(); w && w->objectName() != QLatin1String("lexikon")) {
+            note(QStringLiteral("close box of %1").arg(w->objectName()));
+            w->close();
+        }
+        settle();
+        if (!secondary()) {
+            note(QStringLiteral("trigger mnueTexte"));
+            menuAction("mnueTexte")->trigger();
+            settle();
+        }
+        QWidget *window = secondary();
+        auto *box = window ? control<QPlainTextEdit>(window, "Text") : nullptr;
+        if (!box || box->isReadOnly())
+            return QStringLiteral("no glossary text box to paste into");
+        focusBox(box);
+        const QString text = pasteText(kMaxPaste);
+        QGuiApplication::clipboard()->setText(text);
+        note(QStringLiteral("paste %1 characters into lexikon.Text").arg(text.size()));
+        key(window, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        // Every character arrives; a line break may come in as a paragraph end.
+        if (box->document()->characterCount() <= text.size())
+            return QStringLiteral("the glossary box holds %1 characters after pasting %2")
+                .arg(box->document()->characterCount())
+                .arg(text.size());
         return {};
     }
 
@@ -804,9 +927,10 @@ public:
     // Input to the main window while a secondary window is up must go nowhere.
     QString doProbeMain(QSignalSpy &requests)
     {
-        forms::FormWindow *w = secondary();
+        const QPointer<forms::FormWindow> w = secondary();
         if (!w)
             return {};
+        const QString name = w->objectName();
         const qsizetype before = requests.count();
         QWidget *focusBefore = main()->focusWidget();
         // Sometimes with a context menu of the modal window open first: the
@@ -815,7 +939,8 @@ public:
             note(QStringLiteral("context menu in %1.%2").arg(w->objectName(), box->objectName()));
             click(box, box->rect().center(), Qt::RightButton);
         }
-        const auto buttons = main()->findChildren<QPushButton *>();
+        // The main window's own buttons; the secondary windows are its children too.
+        QList<QPushButton *> buttons = visibleChildren<QPushButton>(main());
         QPushButton *target = pick(buttons);
         const int how = below(4);
         if (how == 0) {
@@ -837,12 +962,17 @@ public:
         settleEvents();
         resolvePopups();
         settleEvents();
+        // A key is the active window's: its own access keys may close it.
+        // A click on the main window must leave it as it was.
+        const bool keyboard = how == 1 || how == 2;
+        if (!keyboard && (!w || secondary() != w))
+            return QStringLiteral("%1 closed through a click on the main window").arg(name);
         if (requests.count() != before)
-            return QStringLiteral("the main window asked for a window while %1 was open").arg(w->objectName());
+            return QStringLiteral("the main window asked for a window while %1 was open").arg(name);
         if (main()->focusWidget() != focusBefore)
-            return QStringLiteral("the focus moved in the main window while %1 was open").arg(w->objectName());
+            return QStringLiteral("the focus moved in the main window while %1 was open").arg(name);
         if (target->isDown())
-            return QStringLiteral("%1 of the main window is pressed while %2 is open").arg(target->objectName(), w->objectName());
+            return QStringLiteral("%1 of the main window is pressed while %2 is open").arg(target->objectName(), name);
         return {};
     }
 
@@ -892,10 +1022,15 @@ public:
     }
 
     int step_ = 0;
-    QSet<QString> visited_;
+    QMap<QString, int> opened_;
     QSet<QString> closed_;
+    std::array<int, int(Step::Count)> done_{};
+    QPointer<forms::FormWindow> lastOpen_;
 
 private:
+    // KEMORA_MONKEY_TRACE=1 prints every step as it goes, for a crash.
+    const bool trace_ = qEnvironmentVariableIsSet("KEMORA_MONKEY_TRACE");
+    quint64 seed_;
     std::mt19937_64 rng_;
     std::deque<QString> log_;
 };
@@ -987,14 +1122,21 @@ void TestMonkey::monkey()
     const int hugeAt = hugePaste ? m.below(steps) : -1;
     for (m.step_ = 0; m.step_ < steps; ++m.step_) {
         const Step s = m.step_ == hugeAt ? Step::Paste : m.pickStep(weights);
-        const QString problem = s == Step::Paste && m.step_ == hugeAt
-            ? m.doPaste(m.activeWindow(), kMaxPaste)
-            : m.doStep(s, *requests_);
+        const QString problem = m.step_ == hugeAt ? m.doHugePaste() : m.doStep(s, *requests_);
         QVERIFY2(problem.isEmpty(), qPrintable(m.failure(problem)));
         m.settle();
         const QString broken = m.checkRule();
         QVERIFY2(broken.isEmpty(), qPrintable(m.failure(broken)));
+        ++m.done_[int(s)];
     }
+    QStringList opened;
+    for (auto it = m.opened_.cbegin(); it != m.opened_.cend(); ++it)
+        opened << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    QStringList done;
+    for (int i = 0; i < int(Step::Count); ++i)
+        done << QStringLiteral("%1 %2").arg(QLatin1String(kStepNames[i])).arg(m.done_[i]);
+    qInfo("steps so far: %s", qPrintable(done.join(", ")));
+    qInfo("windows opened so far: %s", qPrintable(opened.join(", ")));
 }
 
 void TestMonkey::everyWindowOpenedAndClosed()
@@ -1003,7 +1145,7 @@ void TestMonkey::everyWindowOpenedAndClosed()
     Monkey &m = *monkey_;
     for (const WindowCase &c : kWindows) {
         const QString name = QString::fromUtf8(c.objectName);
-        if (m.visited_.contains(name) && m.closed_.contains(name))
+        if (m.opened_.contains(name) && m.closed_.contains(name))
             continue;
         if (forms::FormWindow *open = m.secondary())
             control<QPushButton>(open, caseFor(open->objectName())->closeButton)->click();
