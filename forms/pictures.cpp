@@ -1,6 +1,9 @@
 #include "forms/pictures.h"
 
 #include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
 #include <QSvgRenderer>
 
 namespace kemora::forms {
@@ -9,19 +12,28 @@ QPixmap picturePixmap(const QString &resource, QSize size, qreal devicePixelRati
 {
     QSvgRenderer renderer(resource);
     const QSize natural = renderer.defaultSize();
-    // A picture stretched to a rectangle of another shape is drawn at its own
-    // proportions and then scaled: drawing the SVG under a non-uniform scale
-    // takes Qt's slow path and costs ten times as long.
-    const bool stretched = natural.isValid() && natural.scaled(size, Qt::KeepAspectRatio) != size;
-    const QSize target = stretched ? natural.scaled(size, Qt::KeepAspectRatioByExpanding) : size;
-    QPixmap pixmap(target * devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(target * devicePixelRatio)));
+    const QSize device = size * devicePixelRatio;
+    QPixmap pixmap;
+    if (renderer.isValid() && natural.isValid() && natural != size) {
+        // A picture stretched to another size is drawn at its own size, or a
+        // whole multiple of it for high-DPI screens, and then scaled as a
+        // bitmap: Qt's SVG renderer takes a slow path for the splash's fine
+        // rotated grid under any other scale, ten times as long.
+        const int factor = std::max(1, qCeil(qreal(device.width()) / natural.width()));
+        QPixmap drawn(natural * factor);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(natural * factor)));
+        painter.end();
+        pixmap = drawn.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else {
+        pixmap = QPixmap(device);
+        pixmap.fill(Qt::transparent);
+        if (renderer.isValid()) {
+            QPainter painter(&pixmap);
+            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
+        }
     }
-    if (stretched)
-        pixmap = pixmap.scaled(size * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
