@@ -1,7 +1,7 @@
 #include "app/navigation.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <QCoreApplication>
+
 
 namespace kemora::app {
 
@@ -79,11 +79,7 @@ void closeSplash()
         });
     }
     // First shown centred on the screen.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = refs.mainForm->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        refs.mainForm->move(frame.topLeft());
-    }
+    forms::centreOnScreen(refs.mainForm.get());
     refs.mainForm->show();
     refs.mainForm->activateWindow();
 }

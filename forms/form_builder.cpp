@@ -6,11 +6,13 @@
 
 #include <QCollator>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionFrame>
 
 namespace kemora::forms {
@@ -122,6 +124,16 @@ void fillSorted(QListWidget *list, QStringList entries)
     std::stable_sort(entries.begin(), entries.end(),
         [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
     list->addItems(entries);
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
 }
 
 QListWidgetItem *selectedEntry(const QListWidget *list)

@@ -103,6 +103,9 @@ void fillSorted(QListWidget *list, QStringList entries);
 QListWidgetItem *selectedEntry(const QListWidget *list);
 void buildLines(QWidget *canvas, std::span<const Line> lines);
 
+// Moves a top-level window so that its frame is centred on its screen.
+void centreOnScreen(QWidget *window);
+
 // Finds a control of the window by objectName (and index for control arrays).
 template <class T> T *control(const QWidget *window, const char *name, int index = -1)
 {

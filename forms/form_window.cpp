@@ -1,11 +1,9 @@
 #include "forms/form_window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace kemora::forms {
 
@@ -56,12 +54,7 @@ void FormWindow::unload(bool releaseReference)
 
 void FormWindow::centreOnScreen()
 {
-    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    forms::centreOnScreen(this);
 }
 
 void FormWindow::centreOverOwner()

@@ -5,10 +5,8 @@
 #include "forms/form_builder.h"
 #include "forms/pictures.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QStyleOptionFrame>
 
 namespace kemora::forms {
@@ -67,10 +65,7 @@ void FrmSplash::load()
     version->move(right - version->width() + 1, version->y());
     FillElementTable();
 
-    QRect frame = frameGeometry();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    centreOnScreen(this);
 }
 
 void FrmSplash::keyPressEvent(QKeyEvent *event)

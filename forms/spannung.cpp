@@ -62,11 +62,14 @@ void drawFormula(
 // The two longest left sides of the series are set in a smaller type.
 bool smallerType(const HalfReaction &row)
 {
-    std::array<qsizetype, kSeriesRows> lengths {};
-    std::transform(kElectrochemicalSeries.begin(), kElectrochemicalSeries.end(), lengths.begin(),
-        [](const HalfReaction &r) { return qs(r.left).size(); });
-    std::nth_element(lengths.begin(), lengths.begin() + 1, lengths.end(), std::greater<>());
-    return qs(row.left).size() >= lengths[1];
+    static const qsizetype secondLongest = [] {
+        std::array<qsizetype, kSeriesRows> lengths {};
+        std::transform(kElectrochemicalSeries.begin(), kElectrochemicalSeries.end(), lengths.begin(),
+            [](const HalfReaction &r) { return qs(r.left).size(); });
+        std::nth_element(lengths.begin(), lengths.begin() + 1, lengths.end(), std::greater<>());
+        return lengths[1];
+    }();
+    return qs(row.left).size() >= secondLongest;
 }
 
 } // namespace
