@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-
 namespace kemora::app {
 
 namespace {
