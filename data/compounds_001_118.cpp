@@ -1,6 +1,7 @@
 // Compounds in slots 1 to 118: the inorganic compounds with every value.
-// Where a key formula does not fit its name, the values are those of the
-// named compound.
+// Each key formula is that of the named compound, so a search by formula
+// shows the substance whose values stand in the record. A density marked
+// "(l)" is that of the liquid.
 #include "data/compound_record.h"
 
 namespace kemora {
@@ -45,9 +46,9 @@ const std::array<CompoundRecord, 118> kCompounds001to118 = {{
       .molar_mass = "17", .melting_point = "-77,7", .boiling_point = "-33,3",
       .enthalpy_of_formation = "-46", .entropy = "193", .free_enthalpy_of_formation = "-16",
       .text1 = "Farbloses, stechend riechendes Gas, leichter als Luft und sehr gut "
-               "wasserlöslich; die Lösung reagiert basisch: NH3 + H2O ---> NH4+ + OH-. ",
+               "wasserlöslich; die Lösung reagiert basisch: NH3 + H2O <=> NH4+ + OH-. ",
       .text2 = "Technisch wird es nach dem Haber-Bosch-Verfahren aus den Elementen "
-               "hergestellt (N2 + 3 H2 ---> 2 NH3) und vor allem zu Düngemitteln und "
+               "hergestellt (N2 + 3 H2 <=> 2 NH3) und vor allem zu Düngemitteln und "
                "Salpetersäure weiterverarbeitet. Reizt Augen und Atemwege stark." },
     // 7
     { .name = "Ammoniumchlorid", .state = "s", .formula = "NH4Cl", .density = "1,52",
@@ -56,7 +57,7 @@ const std::array<CompoundRecord, 118> kCompounds001to118 = {{
       .text1 = "Weißes, kristallines Salz (Salmiak), gut wasserlöslich; die Lösung "
                "reagiert schwach sauer. ",
       .text2 = "Beim Erhitzen zerfällt es in Ammoniak und Chlorwasserstoff, die sich beim "
-               "Abkühlen wieder vereinigen: NH4Cl ---> NH3 + HCl. Verwendung als Lötsalz, "
+               "Abkühlen wieder vereinigen: NH4Cl <=> NH3 + HCl. Verwendung als Lötsalz, "
                "in Trockenbatterien und in Salzlakritz." },
     // 8
     { .name = "Ammoniumnitrat", .state = "s", .formula = "NH4NO3", .density = "1,72",
@@ -228,7 +229,7 @@ const std::array<CompoundRecord, 118> kCompounds001to118 = {{
                "Ätzend.",
       .text2 = "" },
     // 33
-    { .name = "Calciumphosphat", .state = "s", .formula = "Ca3(Po4)2", .density = "3,14",
+    { .name = "Calciumphosphat", .state = "s", .formula = "Ca3(PO4)2", .density = "3,14",
       .molar_mass = "310,2", .melting_point = "1670", .boiling_point = "-",
       .enthalpy_of_formation = "-4121", .entropy = "236", .free_enthalpy_of_formation = "-3885",
       .text1 = "",
@@ -257,7 +258,7 @@ const std::array<CompoundRecord, 118> kCompounds001to118 = {{
       .text1 = "",
       .text2 = "" },
     // 37
-    { .name = "Chromium(III)-chlorid", .state = "s", .formula = "Cr2O3", .density = "2,87",
+    { .name = "Chromium(III)-chlorid", .state = "s", .formula = "CrCl3", .density = "2,87",
       .molar_mass = "158,3", .melting_point = "1152", .boiling_point = "1300z",
       .enthalpy_of_formation = "-557", .entropy = "123", .free_enthalpy_of_formation = "-486",
       .text1 = "",
@@ -365,7 +366,7 @@ const std::array<CompoundRecord, 118> kCompounds001to118 = {{
       .enthalpy_of_formation = "-1404", .entropy = "200", .free_enthalpy_of_formation = "-1296",
       .text1 = "Gelbe, gut wasserlösliche Kristalle. In saurer Lösung geht das gelbe "
                "Chromat in orangefarbenes Dichromat über: "
-               "2 CrO4^2- + 2 H+ ---> Cr2O7^2- + H2O. Giftig, krebserregend.",
+               "2 CrO4^2- + 2 H+ <=> Cr2O7^2- + H2O. Giftig, krebserregend.",
       .text2 = "" },
     // 54
     { .name = "Kaliumcyanid", .state = "s", .formula = "KCN", .density = "1,52",
@@ -443,8 +444,8 @@ const std::array<CompoundRecord, 118> kCompounds001to118 = {{
       .enthalpy_of_formation = "-393", .entropy = "214", .free_enthalpy_of_formation = "-394",
       .text1 = "Farb- und geruchloses, nicht brennbares Gas, schwerer als Luft. Es "
                "entsteht bei der Verbrennung kohlenstoffhaltiger Stoffe und bei der "
-               "Atmung. In Wasser löst es sich mäßig unter Bildung von Kohlensäure: "
-               "CO2 + H2O ---> H2CO3. Festes CO2 ist das Trockeneis.",
+               "Atmung. In Wasser löst es sich mäßig; nur wenig reagiert zu Kohlensäure: "
+               "CO2 + H2O <=> H2CO3. Festes CO2 ist Trockeneis.",
       .text2 = "" },
     // 65
     { .name = "Kohlenstoffdisulfid", .state = "l", .formula = "CS2", .density = "1,26",
@@ -562,7 +563,7 @@ const std::array<CompoundRecord, 118> kCompounds001to118 = {{
       .text1 = "",
       .text2 = "" },
     // 82
-    { .name = "Natriumacetat", .state = "s", .formula = "CH3COONa2", .density = "1,53",
+    { .name = "Natriumacetat", .state = "s", .formula = "CH3COONa", .density = "1,53",
       .molar_mass = "82", .melting_point = "324", .boiling_point = "-",
       .enthalpy_of_formation = "-709", .entropy = "123", .free_enthalpy_of_formation = "-607",
       .text1 = "",
@@ -787,7 +788,7 @@ const std::array<CompoundRecord, 118> kCompounds001to118 = {{
       .molar_mass = "46", .melting_point = "-9,3", .boiling_point = "21,2",
       .enthalpy_of_formation = "33", .entropy = "240", .free_enthalpy_of_formation = "51",
       .text1 = "Rotbraunes, stechend riechendes Gas, das sich beim Abkühlen zu farblosem "
-               "Distickstofftetroxid zusammenlagert: 2 NO2 ---> N2O4. ",
+               "Distickstofftetroxid zusammenlagert: 2 NO2 <=> N2O4. ",
       .text2 = "Es entsteht aus Stickstoffmonooxid und Luftsauerstoff sowie in "
                "Verbrennungsmotoren; mit Wasser bildet es Salpetersäure und salpetrige "
                "Säure. Sehr giftig." },
@@ -829,7 +830,7 @@ const std::array<CompoundRecord, 118> kCompounds001to118 = {{
       .text2 = "" },
     // 118
     { .name = "Zinksulfid", .state = "s", .formula = "ZnS", .density = "4,09",
-      .molar_mass = "97,4", .melting_point = "1700", .boiling_point = "1185subl.",
+      .molar_mass = "97,4", .melting_point = "1700p", .boiling_point = "1185subl.",
       .enthalpy_of_formation = "-206", .entropy = "58", .free_enthalpy_of_formation = "-201",
       .text1 = "",
       .text2 = "" },

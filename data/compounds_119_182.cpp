@@ -1,8 +1,8 @@
 // Organic compounds in slots 119 to 182, with all values filled where a
 // reliable figure exists. Thermodynamic values refer to the state at 25 °C
-// unless marked "(g)"; densities of the gases are in g/l at 0 °C, or that of
-// the liquid at the temperature given. Where a key formula does not fit its
-// name, the values are those of the named compound.
+// unless marked "(g)". Densities of the gases are in g/l at 0 °C, or, marked
+// "(l)", that of the liquefied gas; a temperature in brackets behind a density
+// is that of the measurement.
 #include "data/compound_record.h"
 
 namespace kemora {
@@ -50,19 +50,19 @@ const std::array<CompoundRecord, 64> kCompounds119to182 = {{
       .text1 = "",
       .text2 = "" },
     // 125
-    { .name = "Brommethan", .state = "g", .formula = "CH3Br", .density = "1,676(20°C)",
+    { .name = "Brommethan", .state = "g", .formula = "CH3Br", .density = "1,676(l)",
       .molar_mass = "94,94", .melting_point = "-93,7", .boiling_point = "3,6",
       .enthalpy_of_formation = "-35", .entropy = "246", .free_enthalpy_of_formation = "-26",
       .text1 = "",
       .text2 = "" },
     // 126
-    { .name = "2-Brompropan", .state = "l", .formula = "C3H2Br", .density = "1,31",
+    { .name = "2-Brompropan", .state = "l", .formula = "C3H7Br", .density = "1,31",
       .molar_mass = "122,99", .melting_point = "-89", .boiling_point = "59,5",
       .enthalpy_of_formation = "-130,5", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 127
-    { .name = "1,3-Butadien", .state = "g", .formula = "C4H6", .density = "0,615(25°C)",
+    { .name = "1,3-Butadien", .state = "g", .formula = "C4H6", .density = "0,615(l)",
       .molar_mass = "54,09", .melting_point = "-108,9", .boiling_point = "-4,4",
       .enthalpy_of_formation = "110", .entropy = "279", .free_enthalpy_of_formation = "151",
       .text1 = "",
@@ -86,7 +86,7 @@ const std::array<CompoundRecord, 64> kCompounds119to182 = {{
       .text1 = "",
       .text2 = "" },
     // 131
-    { .name = "1-Buten", .state = "g", .formula = "C4H8", .density = "0,595(20°C)",
+    { .name = "1-Buten", .state = "g", .formula = "C4H8", .density = "0,595(l)",
       .molar_mass = "56,11", .melting_point = "-185,3", .boiling_point = "-6,3",
       .enthalpy_of_formation = "-0,1", .entropy = "306", .free_enthalpy_of_formation = "71",
       .text1 = "",
@@ -98,7 +98,7 @@ const std::array<CompoundRecord, 64> kCompounds119to182 = {{
       .text1 = "",
       .text2 = "" },
     // 133
-    { .name = "Chlorethan", .state = "g", .formula = "C2H5Cl", .density = "0,92(0°C)",
+    { .name = "Chlorethan", .state = "g", .formula = "C2H5Cl", .density = "0,92(l)",
       .molar_mass = "64,51", .melting_point = "-138,4", .boiling_point = "12,3",
       .enthalpy_of_formation = "-112", .entropy = "276", .free_enthalpy_of_formation = "-60",
       .text1 = "",
@@ -110,7 +110,7 @@ const std::array<CompoundRecord, 64> kCompounds119to182 = {{
       .text1 = "",
       .text2 = "" },
     // 135
-    { .name = "Chlorethen", .state = "g", .formula = "C2H3Cl", .density = "0,911(20°C)",
+    { .name = "Chlorethen", .state = "g", .formula = "C2H3Cl", .density = "0,911(l)",
       .molar_mass = "62,5", .melting_point = "-153,8", .boiling_point = "-13,4",
       .enthalpy_of_formation = "37", .entropy = "264", .free_enthalpy_of_formation = "54",
       .text1 = "",
@@ -182,7 +182,7 @@ const std::array<CompoundRecord, 64> kCompounds119to182 = {{
       .text1 = "",
       .text2 = "" },
     // 147
-    { .name = "Ethanal", .state = "g", .formula = "CH3CHO", .density = "0,784(20°C)",
+    { .name = "Ethanal", .state = "g", .formula = "CH3CHO", .density = "0,784(l)",
       .molar_mass = "44,05", .melting_point = "-123,4", .boiling_point = "20,1",
       .enthalpy_of_formation = "-166", .entropy = "264", .free_enthalpy_of_formation = "-133",
       .text1 = "",
@@ -213,7 +213,7 @@ const std::array<CompoundRecord, 64> kCompounds119to182 = {{
       .text1 = "Ethansäure (Essigsäure) ist eine farblose, stechend riechende Flüssigkeit, die "
                "unterhalb von 16,6 °C zu eisartigen Kristallen erstarrt (Eisessig). Sie mischt "
                "sich mit Wasser in jedem Verhältnis und ist eine schwache Säure: CH3COOH + H2O "
-               "---> CH3COO- + H3O+. Mit Basen bildet sie Acetate, mit Alkoholen Ester. "
+               "<=> CH3COO- + H3O+. Mit Basen bildet sie Acetate, mit Alkoholen Ester. "
                "Speiseessig ist eine etwa fünfprozentige wässrige Lösung, die durch Oxidation "
                "von Ethanol mit Essigsäurebakterien entsteht. Konzentriert wirkt sie ätzend; "
                "entzündlich.",
@@ -298,7 +298,7 @@ const std::array<CompoundRecord, 64> kCompounds119to182 = {{
                "ein starkes Treibhausgas. In Wasser kaum löslich; hochentzündlich.",
       .text2 = "" },
     // 161
-    { .name = "Methanal", .state = "g", .formula = "HCHO", .density = "0,815(-20°C)",
+    { .name = "Methanal", .state = "g", .formula = "HCHO", .density = "0,815(l)",
       .molar_mass = "30,03", .melting_point = "-92", .boiling_point = "-19,1",
       .enthalpy_of_formation = "-109", .entropy = "219", .free_enthalpy_of_formation = "-103",
       .text1 = "-",
@@ -309,7 +309,7 @@ const std::array<CompoundRecord, 64> kCompounds119to182 = {{
       .enthalpy_of_formation = "-239", .entropy = "127", .free_enthalpy_of_formation = "-166",
       .text1 = "Methanol (Methylalkohol) ist eine farblose, brennbare Flüssigkeit mit "
                "alkoholartigem Geruch, die sich mit Wasser in jedem Verhältnis mischt. "
-               "Technisch wird es aus Synthesegas hergestellt: CO + 2 H2 ---> CH3OH. Es brennt "
+               "Technisch wird es aus Synthesegas hergestellt: CO + 2 H2 <=> CH3OH. Es brennt "
                "mit kaum sichtbarer, blassblauer Flamme. Verwendung als Lösungsmittel, "
                "Kraftstoff und Ausgangsstoff für Methanal, Essigsäure und viele weitere "
                "Chemikalien. Sehr giftig: Schon kleine Mengen können zur Erblindung führen, "
@@ -418,7 +418,7 @@ const std::array<CompoundRecord, 64> kCompounds119to182 = {{
       .text1 = "",
       .text2 = "" },
     // 178
-    { .name = "Propin", .state = "g", .formula = "C3H4", .density = "0,706(-50°C)",
+    { .name = "Propin", .state = "g", .formula = "C3H4", .density = "0,706(l)",
       .molar_mass = "40,06", .melting_point = "-102,7", .boiling_point = "-23,2",
       .enthalpy_of_formation = "185", .entropy = "248", .free_enthalpy_of_formation = "194",
       .text1 = "",

@@ -1,7 +1,5 @@
 // Compounds in slots 183 to 371: name, formula, molar mass and the two
 // temperatures only; state, density and the thermodynamic values are "-".
-// Where a key formula does not fit its name, the values are those of the
-// named compound.
 #include "data/compound_record.h"
 
 namespace kemora {
@@ -45,7 +43,7 @@ const std::array<CompoundRecord, 189> kCompounds183to371 = {{
       .text2 = "" },
     // 188
     { .name = "Acetessigsäuremethylester", .state = "-", .formula = "C5H8O3", .density = "-",
-      .molar_mass = "116,12", .melting_point = "27,5", .boiling_point = "171,7",
+      .molar_mass = "116,12", .melting_point = "-80", .boiling_point = "171,7",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
@@ -190,7 +188,7 @@ const std::array<CompoundRecord, 189> kCompounds183to371 = {{
       .text1 = "",
       .text2 = "" },
     // 210
-    { .name = "Cer(IV)-sulfat", .state = "-", .formula = "CeO8S4", .density = "-",
+    { .name = "Cer(IV)-sulfat", .state = "-", .formula = "Ce(SO4)2", .density = "-",
       .molar_mass = "332,23", .melting_point = "z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -316,7 +314,7 @@ const std::array<CompoundRecord, 189> kCompounds183to371 = {{
       .text1 = "",
       .text2 = "" },
     // 231
-    { .name = "Aluminiumchlorat", .state = "-", .formula = "NH4ClO3", .density = "-",
+    { .name = "Aluminiumchlorat", .state = "-", .formula = "Al(ClO3)3", .density = "-",
       .molar_mass = "277,32", .melting_point = "-", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -394,7 +392,7 @@ const std::array<CompoundRecord, 189> kCompounds183to371 = {{
       .text1 = "",
       .text2 = "" },
     // 244
-    { .name = "Ammoniumthiosulfat", .state = "-", .formula = "(NH4)2S2O2", .density = "-",
+    { .name = "Ammoniumthiosulfat", .state = "-", .formula = "(NH4)2S2O3", .density = "-",
       .molar_mass = "148,19", .melting_point = "150z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -460,7 +458,7 @@ const std::array<CompoundRecord, 189> kCompounds183to371 = {{
       .text1 = "",
       .text2 = "" },
     // 255
-    { .name = "Arsen(V)-sulfid", .state = "-", .formula = "AsS5", .density = "-",
+    { .name = "Arsen(V)-sulfid", .state = "-", .formula = "As2S5", .density = "-",
       .molar_mass = "310,14", .melting_point = "z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -670,7 +668,7 @@ const std::array<CompoundRecord, 189> kCompounds183to371 = {{
       .text1 = "",
       .text2 = "" },
     // 290
-    { .name = "Gold(III)-chlorid", .state = "-", .formula = "AuCl2", .density = "-",
+    { .name = "Gold(III)-chlorid", .state = "-", .formula = "AuCl3", .density = "-",
       .molar_mass = "303,32", .melting_point = "254z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -1060,7 +1058,7 @@ const std::array<CompoundRecord, 189> kCompounds183to371 = {{
       .text1 = "",
       .text2 = "" },
     // 355
-    { .name = "Silberoxid", .state = "-", .formula = "AgO", .density = "-",
+    { .name = "Silberoxid", .state = "-", .formula = "Ag2O", .density = "-",
       .molar_mass = "231,74", .melting_point = "200z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",

@@ -1,10 +1,10 @@
 // The compound table: keys, duplicates, states, the notation of each field,
-// the description slots, and every molar mass against its formula.
+// the description slots, the reaction arrows, and every molar mass against its
+// formula.
 #include "data/compound_table.h"
 
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 
 #include <stdexcept>
@@ -63,10 +63,6 @@ double formulaMass(const QString &formula)
     return stack.size() == 1 ? stack.front() : -1;
 }
 
-// Slots whose key formula is not the formula of the compound that the name
-// denotes; their molar mass is that of the named compound.
-const QSet<int> kMismatchedFormulas = {33, 37, 82, 126, 210, 231, 244, 255, 290, 355};
-
 const QList<int> kDescribed = {3, 4, 6, 7, 9, 23, 24, 26, 27, 30, 32, 34, 35, 45, 48, 50, 53, 55, 56, 59, 60,
     64, 66, 71, 72, 77, 80, 84, 85, 86, 87, 88, 96, 99, 100, 101, 102, 103, 104, 106, 108, 109, 112, 113, 114,
     123, 149, 150, 155, 156, 160, 161, 162, 173, 175, 185, 189, 192, 195, 196, 197};
@@ -86,6 +82,10 @@ private slots:
     void states();
     void notation();
     void descriptions();
+    void equilibria_data();
+    void equilibria();
+    void handbookValues_data();
+    void handbookValues();
     void molarMassesMatchFormulas();
 
 private:
@@ -99,14 +99,14 @@ void TestCompoundData::keys_data()
     QTest::addColumn<QString>("formula");
     QTest::newRow("first") << 1 << "Aluminiumbromid"
                            << "AlBr3";
-    QTest::newRow("Po4") << 33 << "Calciumphosphat"
-                         << "Ca3(Po4)2";
-    QTest::newRow("Cr2O3 key") << 37 << "Chromium(III)-chlorid"
-                               << "Cr2O3";
+    QTest::newRow("phosphate") << 33 << "Calciumphosphat"
+                               << "Ca3(PO4)2";
+    QTest::newRow("chromium(III) chloride") << 37 << "Chromium(III)-chlorid"
+                                            << "CrCl3";
     QTest::newRow("Flour") << 47 << "Flourwasserstoff"
                            << "HF";
     QTest::newRow("acetate") << 82 << "Natriumacetat"
-                             << "CH3COONa2";
+                             << "CH3COONa";
     QTest::newRow("phosphorige") << 93 << "phosphorige Säure"
                                  << "H3PO3";
     QTest::newRow("iodit") << 107 << "Silberiodit"
@@ -125,10 +125,10 @@ void TestCompoundData::keys_data()
                                << "C2H5NO";
     QTest::newRow("Hill order") << 196 << "Antimon(III)-Oxid"
                                 << "O3Sb2";
-    QTest::newRow("chlorate key") << 231 << "Aluminiumchlorat"
-                                  << "NH4ClO3";
+    QTest::newRow("chlorate") << 231 << "Aluminiumchlorat"
+                              << "Al(ClO3)3";
     QTest::newRow("gold") << 290 << "Gold(III)-chlorid"
-                          << "AuCl2";
+                          << "AuCl3";
     QTest::newRow("Kadmium") << 296 << "Kadmiumcarbonat"
                              << "CdCO3";
     QTest::newRow("ozone") << 342 << "Ozon"
@@ -269,6 +269,11 @@ void TestCompoundData::notation()
         // A gas's density at 0 °C carries its unit; no liquid or solid does.
         if (q(r.density).endsWith(QStringLiteral("g*l^-1")))
             QCOMPARE(q(r.state), QStringLiteral("g"));
+        // A gas shows the density of the gas, or that of its liquid marked as such.
+        if (r.state == "g" && r.density != "-")
+            QVERIFY2(q(r.density).endsWith(QStringLiteral("g*l^-1"))
+                    || q(r.density).endsWith(QStringLiteral("(l)")),
+                qPrintable(where + q(r.density)));
     }
     QCOMPARE(q(table_.slot(6).density), QStringLiteral("0,77g*l^-1"));
     QCOMPARE(q(table_.slot(8).boiling_point), QStringLiteral("200z"));
@@ -299,11 +304,59 @@ void TestCompoundData::descriptions()
     QCOMPARE(q(table_.slot(195).text1), QStringLiteral("ätzend"));
 }
 
+// Reactions that reach an equilibrium are written with the double arrow, the
+// others with "--->".
+void TestCompoundData::equilibria_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("equation");
+    QTest::newRow("ammonia in water") << 6 << "NH3 + H2O <=> NH4+ + OH-";
+    QTest::newRow("ammonia synthesis") << 6 << "N2 + 3 H2 <=> 2 NH3";
+    QTest::newRow("ammonium chloride") << 7 << "NH4Cl <=> NH3 + HCl";
+    QTest::newRow("chromate") << 53 << "2 CrO4^2- + 2 H+ <=> Cr2O7^2- + H2O";
+    QTest::newRow("carbonic acid") << 64 << "CO2 + H2O <=> H2CO3";
+    QTest::newRow("dinitrogen tetroxide") << 112 << "2 NO2 <=> N2O4";
+    QTest::newRow("acetic acid") << 150 << "CH3COOH + H2O <=> CH3COO- + H3O+";
+    QTest::newRow("methanol synthesis") << 162 << "CO + 2 H2 <=> CH3OH";
+    QTest::newRow("one way: quicklime") << 27 << "CaCO3 ---> CaO + CO2";
+}
+
+void TestCompoundData::equilibria()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, equation);
+    const CompoundRecord &r = table_.slot(slot);
+    const QString text = q(r.text1) + q(r.text2);
+    QVERIFY2(text.contains(equation), qPrintable(text));
+}
+
+// Values checked against handbooks: zinc sulfide sublimes at normal pressure
+// and melts only under pressure; methyl acetoacetate is a liquid far below 0 °C.
+void TestCompoundData::handbookValues_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("melting");
+    QTest::addColumn<QString>("boiling");
+    QTest::newRow("ZnS") << 118 << "1700p"
+                         << "1185subl.";
+    QTest::newRow("methyl acetoacetate") << 188 << "-80"
+                                         << "171,7";
+}
+
+void TestCompoundData::handbookValues()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, melting);
+    QFETCH(QString, boiling);
+    QCOMPARE(q(table_.slot(slot).melting_point), melting);
+    QCOMPARE(q(table_.slot(slot).boiling_point), boiling);
+}
+
 void TestCompoundData::molarMassesMatchFormulas()
 {
+    // Every key formula is that of the named compound: a search by formula
+    // finds the substance whose values are shown.
     for (int slot = 1; slot <= kCompoundCount; ++slot) {
-        if (kMismatchedFormulas.contains(slot))
-            continue;
         const CompoundRecord &r = table_.slot(slot);
         const double expected = formulaMass(q(r.formula));
         QVERIFY2(expected > 0, qPrintable(QStringLiteral("slot %1: %2").arg(slot).arg(q(r.formula))));
@@ -315,7 +368,6 @@ void TestCompoundData::molarMassesMatchFormulas()
                            .arg(stored)
                            .arg(expected)));
     }
-    // The mismatched keys carry the mass of the compound the name denotes.
     QCOMPARE(q(table_.slot(37).molar_mass), QStringLiteral("158,3")); // CrCl3
     QCOMPARE(q(table_.slot(290).molar_mass), QStringLiteral("303,32")); // AuCl3
 }
