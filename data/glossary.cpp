@@ -15,7 +15,7 @@ const std::array<GlossaryEntry, kGlossaryTerms> kGlossaryEntries = {{
                  "nicht zerlegen lassen. ",
         .text2 = "Alle Atome eines Elements haben gleich viele Protonen im Atomkern, also "
                  "dieselbe Ordnungszahl. ",
-        .text3 = "Heute kennt man 118 Elemente, etwa 90 davon kommen in der Natur vor.",
+        .text3 = "Heute kennt man 109 Elemente, etwa 90 davon kommen in der Natur vor.",
     },
     // 2
     {
@@ -442,7 +442,7 @@ const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = {{
         .title = "Einleitung",
         .text1 = "Kemora ist ein Chemieprogramm für Windows 95/98. Zu allen Elementen des "
                  "Periodensystems lassen sich detaillierte Informationen abfragen. In der "
-                 "Verbindungsdatenbank lassen sich Informationen zu über 380 Verbindungen "
+                 "Verbindungsdatenbank lassen sich Informationen zu über 370 Verbindungen "
                  "abfragen. Außerdem ist eine Textdatenbank enthalten, in der zahlreiche "
                  "Chemietexte enthalten sind. Zu guter letzt sind noch einige "
                  "Informationstafeln enthalten. ",

@@ -10,7 +10,7 @@ namespace kemora {
 
 // clang-format off
 const std::array<Phrase, 64> kRPhrases = {{
-    { .number = 1, .text = "In trockenem Zustand gefährlich" },
+    { .number = 1, .text = "In trockenem Zustand explosionsfähig" },
     { .number = 2, .text = "Durch Schlag, Reibung, Feuer oder andere Zündquellen explosionsfähig" },
     { .number = 3, .text = "Durch Schlag, Reibung, Feuer oder andere Zündquellen besonders explosionsfähig" },
     { .number = 4, .text = "Bildet hochempfindliche explosionsfähige Metallverbindungen" },

@@ -51,7 +51,7 @@ void TestTablesAbout::phraseWindows_data()
     QTest::newRow("R") << "mnu_r"
                        << "r_sätze"
                        << "Gefahrenhinweise (R-Sätze)" << 64 << QColor(255, 0, 0)
-                       << "R\t1\tIn trockenem Zustand gefährlich"
+                       << "R\t1\tIn trockenem Zustand explosionsfähig"
                        << "R\t64\tKann Säuglinge über die Muttermilch schädigen";
     QTest::newRow("S")
         << "mnu_s"

@@ -1,8 +1,12 @@
 // The texts: glossary terms and the lengths of their parts, the quoted help
-// texts, the R- and S-phrase lists and the rows of the electrochemical series.
+// texts and the counts they name, the R- and S-phrase lists and the rows of the
+// electrochemical series.
+#include "data/compound_record.h"
+#include "data/element_record.h"
 #include "data/glossary.h"
 #include "data/reference_tables.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <span>
@@ -23,6 +27,7 @@ private slots:
     void glossaryParts();
     void glossaryQuotedEntries();
     void helpTopics();
+    void countsNamedInTexts();
     void rPhrases();
     void sPhrases();
     void phraseRowsQuoted_data();
@@ -169,6 +174,25 @@ void TestTextData::helpTopics()
     }
 }
 
+// What the texts say about the program's own tables holds for those tables.
+void TestTextData::countsNamedInTexts()
+{
+    const GlossaryEntry &elements = kGlossaryEntries.at(0);
+    const QString elementText = q(elements.text1) + q(elements.text2) + q(elements.text3);
+    const QRegularExpressionMatch known
+        = QRegularExpression(QStringLiteral("kennt man (\\d+) Elemente")).match(elementText);
+    QVERIFY2(known.hasMatch(), qPrintable(elementText));
+    QCOMPARE(known.captured(1).toInt(), kElementCount);
+
+    const QString intro = q(kHelpTopicTable.at(0).text1);
+    const QRegularExpressionMatch compounds
+        = QRegularExpression(QStringLiteral("zu über (\\d+) Verbindungen")).match(intro);
+    QVERIFY2(compounds.hasMatch(), qPrintable(intro));
+    const int atLeast = compounds.captured(1).toInt();
+    QVERIFY2(
+        atLeast < kCompoundCount && atLeast >= kCompoundCount - 10, qPrintable(QString::number(atLeast)));
+}
+
 void TestTextData::rPhrases()
 {
     for (int i = 0; i < 64; ++i) {
@@ -202,7 +226,8 @@ void TestTextData::phraseRowsQuoted_data()
     QTest::addColumn<char>("letter");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("text");
-    QTest::newRow("R 1") << 'R' << 1 << "In trockenem Zustand gefährlich";
+    // R 1 names its hazard, in the label wording of the time.
+    QTest::newRow("R 1") << 'R' << 1 << "In trockenem Zustand explosionsfähig";
     QTest::newRow("R 10") << 'R' << 10 << "Entzündlich";
     QTest::newRow("R 18")
         << 'R' << 18
