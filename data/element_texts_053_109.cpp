@@ -106,7 +106,7 @@ const std::array<ElementText, 57> kElementTexts053to109 = {{
     },
     // 58 Cerium
     {
-        .beschr1 = "Cerium, kurz auch Cer genannt, ist ein eisengraues, weiches Metall und das "
+        .beschr1 = "Cer, auch Cerium genannt, ist ein eisengraues, weiches Metall und das "
                    "häufigste Seltenerdmetall; in der Erdkruste kommt es häufiger vor als Blei "
                    "oder Zinn. Jöns Jakob Berzelius und Wilhelm Hisinger entdeckten es 1803 in "
                    "Schweden, unabhängig von ihnen auch Martin Heinrich Klaproth. Benannt ist es "
@@ -710,7 +710,7 @@ const std::array<ElementText, 57> kElementTexts053to109 = {{
                    "matt anläuft und sich durch seine eigene Strahlung erwärmt. Glenn T. Seaborg, "
                    "Edwin McMillan, Joseph W. Kennedy und Arthur Wahl erzeugten es 1940/41 in "
                    "Berkeley, indem sie Uran mit Deuteronen beschossen, und benannten es nach dem "
-                   "Pluto, der im Sonnensystem auf Neptun folgt. Plutonium-239 entsteht in "
+                   "Planeten Pluto, der im Sonnensystem auf Neptun folgt. Plutonium-239 entsteht in "
                    "Kernreaktoren aus Uran-238 und hat eine Halbwertszeit von rund 24 000 Jahren. "
                    "Es ist spaltbar: Die Atombombe von Nagasaki 1945 enthielt Plutonium, und als "
                    "Mischoxid-Brennstoff (MOX) wird es in Kernkraftwerken genutzt. Plutonium-238 "
