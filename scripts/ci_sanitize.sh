@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Kemora and its tests with AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer into build-asan/ and runs the whole test suite
-# there, the random-input test with 10,000 steps from a fixed seed. Any report
+# UndefinedBehaviorSanitizer, and libstdc++'s bounds checks
+# (_GLIBCXX_ASSERTIONS), into build-asan/ and runs the whole test suite there, the random-input test with 10,000 steps from a fixed seed. Any report
 # of a sanitizer fails the run.
 #
 #   scripts/ci_sanitize.sh            as CI runs it
