@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds Kemora and its tests with AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer, and libstdc++'s bounds checks
-# (_GLIBCXX_ASSERTIONS), into build-asan/ and runs the whole test suite there, the random-input test with 10,000 steps from a fixed seed. Any report
-# of a sanitizer fails the run.
+# Builds Kemora and its tests with AddressSanitizer, LeakSanitizer,
+# UndefinedBehaviorSanitizer and libstdc++'s bounds checks
+# (_GLIBCXX_ASSERTIONS) into build-asan/ and runs the whole test suite there,
+# the random-input test with 10,000 steps from a fixed seed. Any report of a
+# sanitizer or a failed assertion fails the run.
 #
 #   scripts/ci_sanitize.sh            as CI runs it
 #   KEMORA_MONKEY_SEED=random scripts/ci_sanitize.sh   another seed (printed)
