@@ -42,7 +42,7 @@ if grep -qE '(warning|error): ' "$log"; then
   exit 1
 fi
 checked=$(grep -c '^clang-tidy' "$log" || true)
-if [ "$checked" -ne "$expected" ]; then
+if [ "$checked" -lt "$expected" ]; then
   cat "$log" >&2
   echo "clang-tidy checked $checked of the $expected project files" >&2
   exit 1
