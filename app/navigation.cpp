@@ -4,34 +4,6 @@
 
 namespace kemora::app {
 
-namespace {
-
-template <class W> W *openThrough(std::unique_ptr<W> &reference)
-{
-    if (!reference) {
-        reference = std::make_unique<W>(windows().mainForm.get());
-        W *window = reference.get();
-        QObject::connect(window, &forms::FormWindow::unloaded, window, [&reference, window](bool release) {
-            // The window is inside its own click handler: drop it afterwards.
-            if (release && reference.get() == window)
-                reference.release()->deleteLater();
-            // The main window takes input again, its menu's access keys included.
-            if (forms::MainForm *main = windows().mainForm.get())
-                main->activateWindow();
-        });
-        // The main window owns its secondary windows too and deletes them when
-        // it goes ("beenden"): then the reference lets go without deleting.
-        QObject::connect(window, &QObject::destroyed, [&reference, window] {
-            if (reference.get() == window)
-                static_cast<void>(reference.release());
-        });
-    }
-    reference->showModal();
-    return reference.get();
-}
-
-} // namespace
-
 WindowReferences &windows()
 {
     static WindowReferences references;
@@ -48,9 +20,9 @@ WindowReferences &windows()
 void startUp()
 {
     auto &refs = windows();
-    refs.frmSplash = std::make_unique<forms::FrmSplash>();
+    refs.frmSplash = new forms::FrmSplash();
     QObject::connect(
-        refs.frmSplash.get(), &forms::FrmSplash::dismissed, refs.frmSplash.get(), [] { closeSplash(); },
+        refs.frmSplash, &forms::FrmSplash::dismissed, refs.frmSplash, [] { closeSplash(); },
         Qt::QueuedConnection);
     refs.frmSplash->load();
     refs.frmSplash->show();
@@ -64,21 +36,26 @@ void closeSplash()
     if (!refs.frmSplash)
         return;
     refs.frmSplash->hide();
-    refs.frmSplash.release()->deleteLater();
+    refs.frmSplash->deleteLater();
+    refs.frmSplash = nullptr;
     if (!refs.mainForm) {
-        refs.mainForm = std::make_unique<forms::MainForm>();
-        refs.mainForm->setAttribute(Qt::WA_DeleteOnClose, false);
-        QObject::connect(refs.mainForm.get(), &forms::MainForm::openRequested, refs.mainForm.get(),
-            [](forms::Window w) { open(w); });
+        auto *main = new forms::MainForm();
+        refs.mainForm = main;
+        main->setAttribute(Qt::WA_DeleteOnClose, false);
+        QObject::connect(main, &forms::MainForm::commandChosen, main, [](const QString &command) {
+            if (const WindowEntry *e = entryForCommand(command.toStdString()))
+                open(e->window);
+        });
+        QObject::connect(main, &forms::MainForm::elementChosen, main, [] { open(forms::Window::Ele); });
         // Unloading the main window empties its reference; with no window
         // left the program ends.
-        QObject::connect(refs.mainForm.get(), &forms::MainForm::unloaded, refs.mainForm.get(), [] {
-            if (auto *main = windows().mainForm.release())
-                main->deleteLater();
+        QObject::connect(main, &forms::MainForm::unloaded, main, [main] {
+            windows().mainForm = nullptr;
+            main->deleteLater();
         });
     }
     // First shown centred on the screen.
-    forms::centreOnScreen(refs.mainForm.get());
+    forms::centreOnScreen(refs.mainForm);
     refs.mainForm->show();
     refs.mainForm->activateWindow();
 }
@@ -87,41 +64,30 @@ void open(forms::Window window)
 {
     if (openSecondaryWindow())
         return; // one secondary window at a time, modal over the main window
-    auto &refs = windows();
-    switch (window) {
-    case forms::Window::Ele:
-        openThrough(refs.Ele);
-        break;
-    case forms::Window::verbauswahl:
-        openThrough(refs.verbauswahl);
-        break;
-    case forms::Window::lexikon:
-        openThrough(refs.lexikon);
-        break;
-    case forms::Window::Hilfe:
-        openThrough(refs.Hilfe);
-        break;
-    case forms::Window::S_saetze:
-        openThrough(refs.S_saetze);
-        break;
-    case forms::Window::r_saetze:
-        openThrough(refs.r_saetze);
-        break;
-    case forms::Window::spannung:
-        openThrough(refs.spannung);
-        break;
-    case forms::Window::frmAbout:
-        openThrough(refs.frmAbout);
-        break;
+    QPointer<forms::FormWindow> &reference = windows()[window];
+    if (!reference) {
+        const WindowEntry &e = entry(window);
+        // The main window owns it and takes it along when it goes.
+        forms::FormWindow *created = e.create(e.spec, windows().mainForm);
+        reference = created;
+        QObject::connect(created, &forms::FormWindow::unloaded, created, [window, created](bool release) {
+            QPointer<forms::FormWindow> &ref = windows()[window];
+            // The window is inside its own click handler: it goes afterwards.
+            if (release && ref == created) {
+                ref = nullptr;
+                created->deleteLater();
+            }
+            // The main window takes input again, its menu's access keys included.
+            if (forms::MainForm *main = windows().mainForm)
+                main->activateWindow();
+        });
     }
+    reference->showModal();
 }
 
 forms::FormWindow *openSecondaryWindow()
 {
-    auto &r = windows();
-    for (forms::FormWindow *w :
-        std::initializer_list<forms::FormWindow *> {r.Ele.get(), r.verbauswahl.get(), r.lexikon.get(),
-            r.Hilfe.get(), r.S_saetze.get(), r.r_saetze.get(), r.spannung.get(), r.frmAbout.get()}) {
+    for (forms::FormWindow *w : windows().secondary) {
         if (w && w->isLoaded() && w->isVisible())
             return w;
     }
@@ -130,17 +96,15 @@ forms::FormWindow *openSecondaryWindow()
 
 void closeAll()
 {
-    auto &r = windows();
-    r.Ele.reset();
-    r.verbauswahl.reset();
-    r.lexikon.reset();
-    r.Hilfe.reset();
-    r.S_saetze.reset();
-    r.r_saetze.reset();
-    r.spannung.reset();
-    r.frmAbout.reset();
-    r.mainForm.reset();
-    r.frmSplash.reset();
+    auto &refs = windows();
+    // Secondary windows go with their owner; one without (opened while no
+    // main window existed) goes on its own.
+    for (auto &reference : refs.secondary) {
+        if (reference && !reference->parent())
+            delete reference.data();
+    }
+    delete refs.mainForm.data();
+    delete refs.frmSplash.data();
 }
 
 } // namespace kemora::app

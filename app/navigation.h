@@ -1,37 +1,32 @@
 // The program-wide window references and the one rule for opening and closing
-// windows. Every window class has one reference, empty at start. Opening a
-// window creates it if its reference is empty, then shows it modally (which
-// loads it anew). A window's close button unloads it and empties its
-// reference; the close box only unloads it. Windows never open each other:
-// they ask, and this unit opens.
+// windows. Every window has one reference, empty at start. Opening a window
+// creates it if its reference is empty, then shows it modally (which loads it
+// anew). A window's close button unloads it and, but for About's OK, empties
+// its reference; the close box only unloads it. Windows never open each
+// other: they ask, and this unit opens.
+//
+// Each window has one owner, its Qt parent: the main window owns the
+// secondary windows, and the program the main window and the splash. The
+// references only point at the windows and clear themselves when a window goes.
 #pragma once
 
-#include "forms/Ele.h"
-#include "forms/Hilfe.h"
-#include "forms/S_saetze.h"
-#include "forms/frmAbout.h"
+#include "app/window_catalogue.h"
 #include "forms/frmSplash.h"
-#include "forms/lexikon.h"
 #include "forms/mainForm.h"
-#include "forms/r_saetze.h"
-#include "forms/spannung.h"
-#include "forms/verbauswahl.h"
 
-#include <memory>
+#include <QPointer>
 
 namespace kemora::app {
 
 struct WindowReferences {
-    std::unique_ptr<forms::FrmSplash> frmSplash;
-    std::unique_ptr<forms::MainForm> mainForm;
-    std::unique_ptr<forms::EleForm> Ele;
-    std::unique_ptr<forms::Verbauswahl> verbauswahl;
-    std::unique_ptr<forms::Lexikon> lexikon;
-    std::unique_ptr<forms::HilfeForm> Hilfe;
-    std::unique_ptr<forms::SSaetze> S_saetze;
-    std::unique_ptr<forms::RSaetze> r_saetze;
-    std::unique_ptr<forms::Spannung> spannung;
-    std::unique_ptr<forms::FrmAbout> frmAbout;
+    QPointer<forms::FrmSplash> frmSplash;
+    QPointer<forms::MainForm> mainForm;
+    std::array<QPointer<forms::FormWindow>, forms::kWindowCount> secondary;
+
+    QPointer<forms::FormWindow> &operator[](forms::Window window)
+    {
+        return secondary[static_cast<std::size_t>(window)];
+    }
 };
 
 WindowReferences &windows();

@@ -74,11 +74,10 @@ const char *platformName()
 }
 
 // One row of the result table.
-void row(const char *what, const std::string &measured, const std::string &result, const char *goal,
-         bool ok)
+void row(const char *what, const std::string &measured, const std::string &result, const char *goal, bool ok)
 {
     std::printf("| %s (%s) | %s | %s | %s | %s |\n", what, platformName(), measured.c_str(), result.c_str(),
-                goal, ok ? "met" : "MISSED");
+        goal, ok ? "met" : "MISSED");
     std::fflush(stdout);
 }
 
@@ -101,11 +100,11 @@ std::string besideMe(const char *program)
 }
 
 struct ChildResult {
-    qint64 started = 0;  // just before the process was created
-    qint64 painted = 0;  // its first paint, on the same clock
+    qint64 started = 0; // just before the process was created
+    qint64 painted = 0; // its first paint, on the same clock
     long rssKiB = -1;
     bool ok = false;
-    std::vector<std::pair<std::string, qint64>> stages;  // name, moment
+    std::vector<std::pair<std::string, qint64>> stages; // name, moment
 };
 
 ChildResult runChild(const std::string &program, bool idle)
@@ -197,13 +196,14 @@ int startup(int pairs)
         baseline.push_back((b.painted - b.started) / 1e6);
         ratio.push_back(kemora.back() / baseline.back());
         std::printf("  pair %2zu: kemora %7.2f ms, baseline %7.2f ms, ratio %.3f\n", ratio.size(),
-                    kemora.back(), baseline.back(), ratio.back());
+            kemora.back(), baseline.back(), ratio.back());
     });
     if (!ok) {
         std::printf("start-up: a child process failed\n");
         return 1;
     }
-    for (const auto &[who, stages] : {std::pair{"Kemora", &kemoraStages}, std::pair{"baseline", &baselineStages}}) {
+    for (const auto &[who, stages] :
+        {std::pair {"Kemora", &kemoraStages}, std::pair {"baseline", &baselineStages}}) {
         std::printf("  %s's start-up by stage, median ms from the stage before:\n", who);
         const char *from = "process created";
         for (const auto &[name, ms] : *stages) {
@@ -213,7 +213,8 @@ int startup(int pairs)
     }
     const double r = median(ratio);
     row("start-up to splash painted, median of pairs",
-        format("Kemora %.1f ms, baseline %.1f ms (%.0f pairs)", median(kemora), median(baseline), double(pairs)),
+        format(
+            "Kemora %.1f ms, baseline %.1f ms (%.0f pairs)", median(kemora), median(baseline), double(pairs)),
         format("%.2f×", r), "≤ 1.25×", r <= 1.25);
     return 0;
 }
@@ -269,20 +270,6 @@ void clickIn(QWidget *widget)
     QTest::mouseClick(window, Qt::LeftButton, {}, widget->mapTo(widget->window(), widget->rect().center()));
 }
 
-// The secondary windows: how each is opened and what closes it.
-struct Target {
-    const char *window;
-    const char *action;  // empty: an element button
-    const char *closeButton;
-};
-
-constexpr Target kTargets[] = {
-    {"verbauswahl", "mnuverbind", "cancel_button"}, {"lexikon", "mnueTexte", "cmd_exit"},
-    {"r_sätze", "mnu_r", "leave"},                   {"S_sätze", "mnu_s", "leave"},
-    {"spannung", "mnuSpannung", "Command1"},         {"Hilfe", "mnuhelp", "Command1"},
-    {"frmAbout", "mnuinfo", "cmdOK"},                {"Ele", "", "Command1"},
-};
-
 void closeSecondary(bool byCloseBox)
 {
     forms::FormWindow *w = app::openSecondaryWindow();
@@ -291,10 +278,10 @@ void closeSecondary(bool byCloseBox)
     if (byCloseBox) {
         w->close();
     } else {
-        for (const Target &t : kTargets) {
-            if (w->objectName() == QString::fromUtf8(t.window)) {
-                clickIn(w->findChild<QPushButton *>(QString::fromUtf8(t.closeButton)));
-                break;  // the window may be gone now
+        for (const app::WindowEntry &t : app::catalogue()) {
+            if (w->objectName() == forms::qs(t.spec.objectName)) {
+                clickIn(w->findChild<QPushButton *>(forms::qs(t.spec.closeButton)));
+                break; // the window may be gone now
             }
         }
     }
@@ -359,7 +346,7 @@ int latency(int reps)
         }
         auto it = std::find_if(all.begin(), all.end(), [&](const Series &s) { return s.name == name; });
         if (it == all.end())
-            it = all.insert(all.end(), Series{name, {}});
+            it = all.insert(all.end(), Series {name, {}});
         it->ms.push_back(ms);
     };
 
@@ -371,8 +358,8 @@ int latency(int reps)
         a->waitForPaint();
         settle();
         record("splash → main window", timeToPaint(QStringLiteral("mainForm"), [] {
-                   QTest::keyClick(app::windows().frmSplash->windowHandle(), Qt::Key_X);
-               }));
+            QTest::keyClick(app::windows().frmSplash->windowHandle(), Qt::Key_X);
+        }));
         app::closeAll();
         settle();
     }
@@ -384,17 +371,17 @@ int latency(int reps)
     const QList<QPushButton *> elements = elementButtons();
     // Repetitions outermost, so that every window is measured throughout the run.
     for (int i = 0; i < reps; ++i) {
-        for (const Target &t : kTargets) {
-            if (!*t.action)
+        for (const app::WindowEntry &t : app::catalogue()) {
+            if (t.menuCommand.empty())
                 continue;
-            QAction *action = mainWindow()->findChild<QAction *>(QString::fromUtf8(t.action));
-            record(std::string("menu ") + t.action + " → " + t.window,
-                   timeToPaint(QString::fromUtf8(t.window), [action] { action->trigger(); }));
+            QAction *action = mainWindow()->findChild<QAction *>(forms::qs(t.menuCommand));
+            record("menu " + std::string(t.menuCommand) + " → " + std::string(t.spec.objectName),
+                timeToPaint(forms::qs(t.spec.objectName), [action] { action->trigger(); }));
             closeSecondary(i % 2 == 1);
         }
         for (QPushButton *button : elements) {
             record("element " + button->objectName().toStdString() + " → Ele",
-                   timeToPaint(QStringLiteral("Ele"), [button] { clickIn(button); }));
+                timeToPaint(QStringLiteral("Ele"), [button] { clickIn(button); }));
             closeSecondary(i % 2 == 1);
         }
     }
@@ -429,13 +416,13 @@ int latency(int reps)
     auto summarise = [&](const char *what, const std::vector<double> &ms, const std::string &extra) {
         const double m = median(ms);
         const double w = worst(ms);
-        row(what, format("%.0f inputs", double(ms.size())) + extra, format("median %.1f ms, worst %.1f ms", m, w),
-            "median < 16 ms, worst < 33 ms", m < 16 && w < 33);
+        row(what, format("%.0f inputs", double(ms.size())) + extra,
+            format("median %.1f ms, worst %.1f ms", m, w), "median < 16 ms, worst < 33 ms", m < 16 && w < 33);
     };
     summarise("key on splash → main window painted", splash, "");
     summarise("element button → details painted", elementsMs,
-              slowestElement ? ", slowest: " + slowestElement->name.substr(8, slowestElement->name.find(' ', 8) - 8)
-                             : std::string());
+        slowestElement ? ", slowest: " + slowestElement->name.substr(8, slowestElement->name.find(' ', 8) - 8)
+                       : std::string());
     summarise("menu command → window painted", menus, " (7 commands)");
     if (failures)
         std::printf("latency: %d inputs painted nothing\n", failures);
@@ -468,7 +455,7 @@ void installObjectHooks()
 int liveObjectsInTree()
 {
     QSet<const QObject *> seen;
-    std::vector<const QObject *> todo{QCoreApplication::instance()};
+    std::vector<const QObject *> todo {QCoreApplication::instance()};
     for (QWidget *w : QApplication::allWidgets())
         todo.push_back(w);
     for (QWindow *w : QGuiApplication::allWindows())
@@ -493,11 +480,11 @@ int cycles(int count, const QString &only)
     }
     const QList<QPushButton *> elements = elementButtons();
     auto cycle = [&](int i) {
-        for (const Target &t : kTargets) {
-            if (!only.isEmpty() && only != QString::fromUtf8(t.window))
+        for (const app::WindowEntry &t : app::catalogue()) {
+            if (!only.isEmpty() && only != forms::qs(t.spec.objectName))
                 continue;
-            if (*t.action)
-                mainWindow()->findChild<QAction *>(QString::fromUtf8(t.action))->trigger();
+            if (!t.menuCommand.empty())
+                mainWindow()->findChild<QAction *>(forms::qs(t.menuCommand))->trigger();
             else
                 clickIn(elements.at(i % elements.size()));
             settle();
@@ -520,8 +507,8 @@ int cycles(int count, const QString &only)
             const struct mallinfo2 heap = mallinfo2();
             std::printf("  %6d cycles: %d objects in the tree, %+lld made since the start, RSS %+ld KiB, "
                         "heap in use %zu KiB of %zu KiB (+%zu KiB mmapped)\n",
-                        i + 1, liveObjectsInTree(), static_cast<long long>(hookedObjects - hookedBefore),
-                        residentKiB() - rssBefore, heap.uordblks / 1024, heap.arena / 1024, heap.hblkhd / 1024);
+                i + 1, liveObjectsInTree(), static_cast<long long>(hookedObjects - hookedBefore),
+                residentKiB() - rssBefore, heap.uordblks / 1024, heap.arena / 1024, heap.hblkhd / 1024);
             std::fflush(stdout);
         }
     }
@@ -532,15 +519,16 @@ int cycles(int count, const QString &only)
     malloc_trim(0);
     const long rssTrimmed = residentKiB();
     std::printf("  %d cycles in %.1f s; RSS %ld → %ld KiB (%ld KiB after malloc_trim)\n", count,
-                (nowNs() - t0) / 1e9, rssBefore, rssAfter, rssTrimmed);
+        (nowNs() - t0) / 1e9, rssBefore, rssAfter, rssTrimmed);
     const long objectGrowth = std::max<long>(treeAfter - treeBefore, long(hookedAfter - hookedBefore));
     row("live QObjects after open/close cycles",
-        format("%.0f cycles × %.0f windows; tree %.0f → ", count, only.isEmpty() ? 8 : 1, treeBefore) + format("%.0f, hooks %+.0f", treeAfter,
-                                                                                          double(hookedAfter - hookedBefore)),
+        format("%.0f cycles × %.0f windows; tree %.0f → ", count, only.isEmpty() ? 8 : 1, treeBefore)
+            + format("%.0f, hooks %+.0f", treeAfter, double(hookedAfter - hookedBefore)),
         format("%+.0f objects", double(objectGrowth)), "no growth", objectGrowth <= 0);
     const double growthMiB = (rssAfter - rssBefore) / 1024.0;
-    row("RSS growth after open/close cycles", format("%.1f → %.1f MiB", rssBefore / 1024.0, rssAfter / 1024.0),
-        format("%+.2f MiB", growthMiB), "≤ 2 MB", (rssAfter - rssBefore) * 1024.0 <= 2e6);
+    row("RSS growth after open/close cycles",
+        format("%.1f → %.1f MiB", rssBefore / 1024.0, rssAfter / 1024.0), format("%+.2f MiB", growthMiB),
+        "≤ 2 MB", (rssAfter - rssBefore) * 1024.0 <= 2e6);
     app::closeAll();
     return 0;
 }
@@ -571,7 +559,8 @@ int main(int argc, char *argv[])
     BenchApplication application(qtArgc, argv);
     app::setUpLookAndFeel(application);
     const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-    const int result = command == "latency" ? latency(count > 0 ? count : 20) : cycles(count > 0 ? count : 10000, only);
+    const int result
+        = command == "latency" ? latency(count > 0 ? count : 20) : cycles(count > 0 ? count : 10000, only);
     app::closeAll();
     return result;
 }

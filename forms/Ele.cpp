@@ -1,7 +1,6 @@
 #include "forms/Ele.h"
 
 #include "data/element_record.h"
-#include "forms/pictures.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,72 +11,74 @@ namespace kemora::forms {
 
 namespace {
 
-constexpr int kClientWidth = 8685;
-constexpr int kClientHeight = 6900;
-
 // clang-format off
 constexpr Control kControls[] = {
-    {Kind::Label, "Label1", 0, 360, 240, 1080, 330, "Element:", times(14.25, true), AutoSize},
-    {Kind::Label, "elename", -1, 1560, 240, 3495, 495, "Label2", times(14.25)},
-    {Kind::Label, "Label1", 1, 360, 840, 810, 285, "Symbol:", times(12, true), AutoSize},
-    {Kind::Label, "smbo_lbl", -1, 1320, 840, 855, 255, "Label3", times(12)},
-    {Kind::Label, "Label1", 3, 4920, 840, 1440, 285, "Ordnungszahl:", times(12, true), AutoSize},
-    {Kind::Label, "ordzahl_lbl", -1, 6480, 840, 1095, 255, "Label4", times(12)},
-    {Kind::Label, "Label1", 2, 360, 1320, 2250, 285, "Elektronennegativität:", times(12, true), AutoSize},
-    {Kind::Label, "elek_lbl", -1, 2640, 1320, 2175, 255, "Label3", times(12)},
-    {Kind::Label, "Label1", 4, 4920, 1320, 1665, 285, "Atommasse in u:", times(12, true), AutoSize},
-    {Kind::Label, "atom", -1, 6720, 1320, 1815, 375, "Label3", times(12)},
-    {Kind::Label, "Label1", 7, 360, 1800, 2865, 285, "Dichte in g*cm^-3 bei 25 °C:", times(12, true), AutoSize},
-    {Kind::Label, "dicht_lbl", -1, 3360, 1800, 1455, 375, "Label3", times(12)},
-    {Kind::Label, "Label1", 5, 360, 2280, 1440, 285, "Schmelztemp.:", times(12, true), AutoSize},
-    {Kind::Label, "schmelz_lbl", -1, 1800, 2280, 2055, 255, "Label3", times(12)},
-    {Kind::Label, "Label1", 6, 360, 2760, 1185, 285, "Siedetemp.:", times(12, true), AutoSize},
-    {Kind::Label, "sied_lbl", -1, 1800, 2760, 2055, 255, "Label3", times(12)},
-    {Kind::Label, "Label2", -1, 6120, 2880, 2535, 735,
+    {Kind::Label, "Label1", 0, -1, 360, 240, 1080, 330, "Element:", times(14.25, true), AutoSize},
+    {Kind::Label, "elename", -1, -1, 1560, 240, 3495, 495, "Label2", times(14.25)},
+    {Kind::Label, "Label1", 1, -1, 360, 840, 810, 285, "Symbol:", times(12, true), AutoSize},
+    {Kind::Label, "smbo_lbl", -1, -1, 1320, 840, 855, 255, "Label3", times(12)},
+    {Kind::Label, "Label1", 3, -1, 4920, 840, 1440, 285, "Ordnungszahl:", times(12, true), AutoSize},
+    {Kind::Label, "ordzahl_lbl", -1, -1, 6480, 840, 1095, 255, "Label4", times(12)},
+    {Kind::Label, "Label1", 2, -1, 360, 1320, 2250, 285, "Elektronennegativität:", times(12, true), AutoSize},
+    {Kind::Label, "elek_lbl", -1, -1, 2640, 1320, 2175, 255, "Label3", times(12)},
+    {Kind::Label, "Label1", 4, -1, 4920, 1320, 1665, 285, "Atommasse in u:", times(12, true), AutoSize},
+    {Kind::Label, "atom", -1, -1, 6720, 1320, 1815, 375, "Label3", times(12)},
+    {Kind::Label, "Label1", 7, -1, 360, 1800, 2865, 285, "Dichte in g*cm^-3 bei 25 °C:", times(12, true), AutoSize},
+    {Kind::Label, "dicht_lbl", -1, -1, 3360, 1800, 1455, 375, "Label3", times(12)},
+    {Kind::Label, "Label1", 5, -1, 360, 2280, 1440, 285, "Schmelztemp.:", times(12, true), AutoSize},
+    {Kind::Label, "schmelz_lbl", -1, -1, 1800, 2280, 2055, 255, "Label3", times(12)},
+    {Kind::Label, "Label1", 6, -1, 360, 2760, 1185, 285, "Siedetemp.:", times(12, true), AutoSize},
+    {Kind::Label, "sied_lbl", -1, -1, 1800, 2760, 2055, 255, "Label3", times(12)},
+    {Kind::Label, "Label2", -1, -1, 6120, 2880, 2535, 735,
      "[ ] Die umklammerten Werte für die Atomasse geben die Massezahl mit der höchsten Halbwertzeit an.",
      kStandardFont, WordWrap},
-    {Kind::Label, "elekkonv", -1, 360, 3240, 2520, 285, "Elektronenkonfiguration:", times(12, true), AutoSize},
-    {Kind::Label, "lbl_elekkonv", -1, 3000, 3240, 3015, 255, "Label3", times(12)},
+    {Kind::Label, "elekkonv", -1, -1, 360, 3240, 2520, 285, "Elektronenkonfiguration:", times(12, true), AutoSize},
+    {Kind::Label, "lbl_elekkonv", -1, -1, 3000, 3240, 3015, 255, "Label3", times(12)},
     // Focus order: Text, Command1, cmd_druck.
-    {Kind::TextBox, "Text", -1, 120, 3720, 8415, 3015, "Text1", sansSerif(9.75), ReadOnly},
-    {Kind::Button, "Command1", -1, 6840, 2280, 1695, 495, "&OK"},
-    {Kind::Button, "cmd_druck", -1, 5280, 2280, 1455, 495, "&Kopieren"},
+    {Kind::TextBox, "Text", -1, 0, 120, 3720, 8415, 3015, "Text1", sansSerif(9.75), ReadOnly | WordWrap},
+    {Kind::Button, "Command1", -1, 1, 6840, 2280, 1695, 495, "&OK"},
+    {Kind::Button, "cmd_druck", -1, 2, 5280, 2280, 1455, 495, "&Kopieren"},
 };
 // clang-format on
 
-// The rows of the window as the clipboard text lists them: caption, value.
-struct Row {
-    const char *caption;
-    int captionIndex; // -1: the label "elekkonv"
-    const char *value;
-};
-constexpr Row kRows[] = {
-    {"Label1", 0, "elename"},
-    {"Label1", 1, "smbo_lbl"},
-    {"Label1", 3, "ordzahl_lbl"},
-    {"Label1", 2, "elek_lbl"},
-    {"Label1", 4, "atom"},
-    {"Label1", 7, "dicht_lbl"},
-    {"Label1", 5, "schmelz_lbl"},
-    {"Label1", 6, "sied_lbl"},
-    {"elekkonv", -1, "lbl_elekkonv"},
-};
-
 } // namespace
 
-EleForm::EleForm(QWidget *owner)
-    : FormWindow(owner, kClientWidth, kClientHeight)
+EleForm::EleForm(const WindowSpec &spec, QWidget *owner)
+    : FormWindow(spec, owner)
 {
-    setObjectName(QStringLiteral("Ele"));
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    setWindowIcon(pictureIcon(picture::elementIcon));
 }
 
-void EleForm::buildControls()
+std::span<const Control> EleForm::controls()
 {
-    build(this, kControls);
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, [this] { unload(true); });
-    connect(control<QPushButton>(this, "cmd_druck"), &QPushButton::clicked, this, &EleForm::copyClicked);
+    return kControls;
+}
+
+void EleForm::bindControls()
+{
+    ui_.elename = bindControl<QLabel>(this, "elename");
+    ui_.smbo_lbl = bindControl<QLabel>(this, "smbo_lbl");
+    ui_.ordzahl_lbl = bindControl<QLabel>(this, "ordzahl_lbl");
+    ui_.elek_lbl = bindControl<QLabel>(this, "elek_lbl");
+    ui_.atom = bindControl<QLabel>(this, "atom");
+    ui_.dicht_lbl = bindControl<QLabel>(this, "dicht_lbl");
+    ui_.schmelz_lbl = bindControl<QLabel>(this, "schmelz_lbl");
+    ui_.sied_lbl = bindControl<QLabel>(this, "sied_lbl");
+    ui_.lbl_elekkonv = bindControl<QLabel>(this, "lbl_elekkonv");
+    ui_.text = bindControl<QPlainTextEdit>(this, "Text");
+    // The panel from top to bottom, left to right; the captions are the
+    // control array Label1 and, for the configuration, elekkonv.
+    ui_.rows = {{
+        {bindControl<QLabel>(this, "Label1", 0), ui_.elename},
+        {bindControl<QLabel>(this, "Label1", 1), ui_.smbo_lbl},
+        {bindControl<QLabel>(this, "Label1", 3), ui_.ordzahl_lbl},
+        {bindControl<QLabel>(this, "Label1", 2), ui_.elek_lbl},
+        {bindControl<QLabel>(this, "Label1", 4), ui_.atom},
+        {bindControl<QLabel>(this, "Label1", 7), ui_.dicht_lbl},
+        {bindControl<QLabel>(this, "Label1", 5), ui_.schmelz_lbl},
+        {bindControl<QLabel>(this, "Label1", 6), ui_.sied_lbl},
+        {bindControl<QLabel>(this, "elekkonv"), ui_.lbl_elekkonv},
+    }};
+    connect(bindControl<QPushButton>(this, "cmd_druck"), &QPushButton::clicked, this, &EleForm::copyClicked);
 }
 
 void EleForm::loadStep()
@@ -85,29 +86,25 @@ void EleForm::loadStep()
     const ElementRecord &e = current_element;
     const QString celsius = QStringLiteral(" °C");
     setWindowTitle(QStringLiteral("Element Info: ") + qs(e.name));
-    control<QLabel>(this, "elename")->setText(qs(e.name));
-    control<QLabel>(this, "smbo_lbl")->setText(qs(e.smbo));
-    control<QLabel>(this, "elek_lbl")->setText(qs(e.elek));
-    control<QLabel>(this, "atom")->setText(qs(e.atommasse));
-    control<QLabel>(this, "schmelz_lbl")->setText(qs(e.schmelzpunkt) + celsius);
-    control<QLabel>(this, "sied_lbl")->setText(qs(e.siedepunkt) + celsius);
-    control<QLabel>(this, "dicht_lbl")->setText(qs(e.dicht));
-    control<QLabel>(this, "lbl_elekkonv")->setText(qs(e.konfig));
-    control<QLabel>(this, "ordzahl_lbl")->setText(qs(e.ordzahl));
-    auto *text = control<QPlainTextEdit>(this, "Text");
-    text->setPlainText(qs(e.beschr1) + qs(e.beschr2) + qs(e.beschr3) + qs(e.beschr4) + qs(e.beschr5));
-    text->setFocus();
+    ui_.elename->setText(qs(e.name));
+    ui_.smbo_lbl->setText(qs(e.smbo));
+    ui_.elek_lbl->setText(qs(e.elek));
+    ui_.atom->setText(qs(e.atommasse));
+    ui_.schmelz_lbl->setText(qs(e.schmelzpunkt) + celsius);
+    ui_.sied_lbl->setText(qs(e.siedepunkt) + celsius);
+    ui_.dicht_lbl->setText(qs(e.dicht));
+    ui_.lbl_elekkonv->setText(qs(e.konfig));
+    ui_.ordzahl_lbl->setText(qs(e.ordzahl));
+    ui_.text->setPlainText(qs(e.beschr1) + qs(e.beschr2) + qs(e.beschr3) + qs(e.beschr4) + qs(e.beschr5));
+    ui_.text->setFocus();
 }
 
 QString EleForm::clipboardText() const
 {
     QString out;
-    for (const Row &row : kRows) {
-        const QLabel *caption = control<QLabel>(this, row.caption, row.captionIndex);
-        out += caption->text() + QLatin1Char(' ') + control<QLabel>(this, row.value)->text()
-            + QLatin1Char('\n');
-    }
-    const QString description = control<QPlainTextEdit>(this, "Text")->toPlainText();
+    for (const auto &[caption, value] : ui_.rows)
+        out += caption->text() + QLatin1Char(' ') + value->text() + QLatin1Char('\n');
+    const QString description = ui_.text->toPlainText();
     if (!description.isEmpty())
         out += QLatin1Char('\n') + description + QLatin1Char('\n');
     return out;

@@ -6,23 +6,38 @@
 
 #include "forms/form_window.h"
 
+#include <array>
+#include <utility>
+
+class QPlainTextEdit;
+
 namespace kemora::forms {
 
 class EleForm final : public FormWindow {
     Q_OBJECT
 public:
-    explicit EleForm(QWidget *owner = nullptr);
+    EleForm(const WindowSpec &spec, QWidget *owner);
+
+    static std::span<const Control> controls();
 
     // The text that "&Kopieren" puts on the clipboard.
     QString clipboardText() const;
 
 protected:
-    void buildControls() override;
+    void bindControls() override;
+    void unbindControls() override { ui_ = {}; }
     void loadStep() override;
-    void place() override { centreOverOwner(); }
 
 private:
     void copyClicked();
+
+    struct Ui {
+        QLabel *elename, *smbo_lbl, *ordzahl_lbl, *elek_lbl, *atom, *dicht_lbl, *schmelz_lbl, *sied_lbl,
+            *lbl_elekkonv;
+        QPlainTextEdit *text;
+        // caption and value of each row, as the clipboard lists them
+        std::array<std::pair<QLabel *, QLabel *>, 9> rows;
+    } ui_ {};
 };
 
 } // namespace kemora::forms

@@ -1,7 +1,5 @@
 #include "forms/Hilfe.h"
 
-#include "forms/pictures.h"
-
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,48 +10,45 @@ namespace kemora::forms {
 
 namespace {
 
-constexpr int kClientWidth = 6690;
-constexpr int kClientHeight = 4290;
-
 // clang-format off
 constexpr Control kControls[] = {
-    {Kind::ListBox, "List1", -1, 240, 480, 2295, 3180, {}},
-    {Kind::TextBox, "Text1", -1, 2880, 480, 3615, 3135,
+    {Kind::ListBox, "List1", -1, 0, 240, 480, 2295, 3180, {}},
+    {Kind::TextBox, "Text1", -1, 1, 2880, 480, 3615, 3135,
      "Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an.", kStandardFont, WordWrap},
-    {Kind::Button, "Command1", -1, 4680, 3840, 1815, 375, "&verlassen"},
+    {Kind::Button, "Command1", -1, 2, 4680, 3840, 1815, 375, "&verlassen"},
 };
 // clang-format on
 
 } // namespace
 
-HilfeForm::HilfeForm(QWidget *owner)
-    : FormWindow(owner, kClientWidth, kClientHeight)
+HilfeForm::HilfeForm(const WindowSpec &spec, QWidget *owner)
+    : FormWindow(spec, owner)
 {
-    setObjectName(QStringLiteral("Hilfe"));
-    setWindowTitle(QStringLiteral("Hilfe"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-        | Qt::WindowCloseButtonHint);
-    setWindowIcon(pictureIcon(picture::helpIcon));
 }
 
 HilfeForm::~HilfeForm() = default;
 
-void HilfeForm::buildControls()
+std::span<const Control> HilfeForm::controls()
 {
-    build(this, kControls);
-    connect(control<QListWidget>(this, "List1"), &QListWidget::itemSelectionChanged, this,
-        &HilfeForm::topicSelected);
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, [this] { unload(true); });
+    return kControls;
+}
+
+void HilfeForm::bindControls()
+{
+    ui_.List1 = bindControl<FormList>(this, "List1");
+    ui_.Text1 = bindControl<QPlainTextEdit>(this, "Text1");
+    connect(ui_.List1, &QListWidget::itemSelectionChanged, this, &HilfeForm::topicSelected);
 }
 
 void HilfeForm::loadStep()
 {
     table_ = std::make_unique<std::array<HelpTopic, kHelpSlots>>();
     std::copy(kHelpTopicTable.begin(), kHelpTopicTable.end(), table_->begin());
-    auto *list = control<QListWidget>(this, "List1");
+    QStringList titles;
     for (int slot = 0; slot < kHelpTopics; ++slot)
-        list->addItem(qs((*table_)[static_cast<std::size_t>(slot)].title));
-    list->setFocus();
+        titles << qs((*table_)[static_cast<std::size_t>(slot)].title);
+    ui_.List1->setEntries(titles);
+    ui_.List1->setFocus();
 }
 
 void HilfeForm::unloadStep()
@@ -63,13 +58,13 @@ void HilfeForm::unloadStep()
 
 void HilfeForm::topicSelected()
 {
-    const QListWidgetItem *item = selectedEntry(control<QListWidget>(this, "List1"));
+    const QListWidgetItem *item = ui_.List1->selectedEntry();
     if (!item || !table_)
         return;
     for (int slot = 0; slot < kHelpTopics; ++slot) {
         const HelpTopic &t = (*table_)[static_cast<std::size_t>(slot)];
         if (qs(t.title) == item->text())
-            control<QPlainTextEdit>(this, "Text1")->setPlainText(qs(t.text1) + qs(t.text2));
+            ui_.Text1->setPlainText(qs(t.text1) + qs(t.text2));
     }
 }
 

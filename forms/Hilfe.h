@@ -5,24 +5,34 @@
 #include "data/glossary.h"
 #include "forms/form_window.h"
 
+#include <array>
 #include <memory>
+
+class QPlainTextEdit;
 
 namespace kemora::forms {
 
 class HilfeForm final : public FormWindow {
     Q_OBJECT
 public:
-    explicit HilfeForm(QWidget *owner = nullptr);
+    HilfeForm(const WindowSpec &spec, QWidget *owner);
     ~HilfeForm() override;
 
+    static std::span<const Control> controls();
+
 protected:
-    void buildControls() override;
+    void bindControls() override;
+    void unbindControls() override { ui_ = {}; }
     void loadStep() override;
     void unloadStep() override;
 
 private:
     void topicSelected();
 
+    struct Ui {
+        FormList *List1;
+        QPlainTextEdit *Text1;
+    } ui_ {};
     // The window's own table: 30 slots, 1 to 7 filled while it is loaded.
     std::unique_ptr<std::array<HelpTopic, kHelpSlots>> table_;
 };

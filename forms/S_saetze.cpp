@@ -3,23 +3,24 @@
 namespace kemora::forms {
 
 namespace {
-const PhraseWindowLayout kLayout {
-    "S_sätze",
-    "Sicherheitsratschläge (S-Sätze)",
-    'S',
-    kSPhrases,
-    11640,
-    6360,
-    QColor(0, 0, 255),
-    Qt::WindowFlags(),
-    11295,
-    9360,
+
+// clang-format off
+constexpr Control kControls[] = {
+    {Kind::ListBox, "List1", -1, 0, 120, 240, 11295, 5520, {}},
+    {Kind::Button, "leave", -1, 1, 9360, 5880, 2055, 375, "&verlassen"},
 };
+// clang-format on
+
 } // namespace
 
-SSaetze::SSaetze(QWidget *owner)
-    : PhraseWindow(kLayout, owner)
+SSaetze::SSaetze(const WindowSpec &spec, QWidget *owner)
+    : PhraseWindow(spec, 'S', kSPhrases, owner)
 {
+}
+
+std::span<const Control> SSaetze::controls()
+{
+    return kControls;
 }
 
 } // namespace kemora::forms

@@ -8,7 +8,9 @@ namespace kemora::forms {
 class SSaetze final : public PhraseWindow {
     Q_OBJECT
 public:
-    explicit SSaetze(QWidget *owner = nullptr);
+    SSaetze(const WindowSpec &spec, QWidget *owner);
+
+    static std::span<const Control> controls();
 };
 
 } // namespace kemora::forms

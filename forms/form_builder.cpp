@@ -3,10 +3,12 @@
 #include "forms/pictures.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QCollator>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,7 +56,6 @@ QWidget *makeLabel(const Control &c, QWidget *parent)
     label->setWordWrap(c.flags & WordWrap);
     label->setAutoFillBackground(false);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setProperty("autoSize", bool(c.flags & AutoSize));
     return label;
 }
 
@@ -66,13 +67,14 @@ QWidget *makeWidget(const Control &c, QWidget *parent)
     case Kind::Button: {
         auto *button = new QPushButton(qs(c.text), parent);
         button->setAutoDefault(false);
+        button->setDefault(c.flags & Default);
+        button->setProperty("cancelButton", bool(c.flags & Cancel));
+        // A screen reader says the caption, not its access-key markers.
+        button->setAccessibleName(withoutAccessKeys(qs(c.text)));
         return button;
     }
     case Kind::ListBox: {
-        // Sorted lists are filled through fillSorted(), which sorts the way
-        // the list's readers expect; the widget itself never reorders.
-        auto *list = new QListWidget(parent);
-        list->setProperty("sorted", bool(c.flags & Sorted));
+        auto *list = new FormList(c.flags & Sorted, parent);
         list->setUniformItemSizes(true);
         return list;
     }
@@ -80,7 +82,7 @@ QWidget *makeWidget(const Control &c, QWidget *parent)
         auto *edit = new QPlainTextEdit(qs(c.text), parent);
         edit->setReadOnly(c.flags & ReadOnly);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit->setLineWrapMode(c.flags & WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         edit->setTabChangesFocus(true);
         if (c.flags & ReadOnly)
             edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -117,36 +119,141 @@ void applyControl(QWidget *w, const Control &c)
     w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
 }
 
-void fillSorted(QListWidget *list, QStringList entries)
+FormList::FormList(bool sorted, QWidget *parent)
+    : QListWidget(parent)
+    , sorted_(sorted)
 {
-    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(entries.begin(), entries.end(),
-        [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
-    list->addItems(entries);
 }
+
+void FormList::setEntries(QStringList entries)
+{
+    if (sorted_) {
+        QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(entries.begin(), entries.end(),
+            [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    }
+    clear();
+    addItems(entries);
+}
+
+QListWidgetItem *FormList::selectedEntry() const
+{
+    const auto items = selectedItems();
+    return items.isEmpty() ? nullptr : items.front();
+}
+
+void FormList::keyPressEvent(QKeyEvent *event)
+{
+    // With nothing chosen yet, the first move chooses an end of the list
+    // instead of the entry after an invisible current row.
+    if (count() > 0 && selectedItems().isEmpty() && event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+        case Qt::Key_Home:
+        case Qt::Key_PageDown:
+        case Qt::Key_PageUp:
+            setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+            event->accept();
+            return;
+        case Qt::Key_End:
+            setCurrentRow(count() - 1, QItemSelectionModel::ClearAndSelect);
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void FormList::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    // Qt makes the first row current when a list gets the focus; without a
+    // selection that row would wear the focus frame as if it were chosen.
+    if (selectedItems().isEmpty())
+        selectionModel()->clearCurrentIndex();
+}
+
+QString withoutAccessKeys(const QString &caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
+                plain += caption.at(++i);
+            continue;
+        }
+        plain += caption.at(i);
+    }
+    return plain;
+}
+
+namespace {
+
+QRect availableArea(const QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+} // namespace
 
 void centreOnScreen(QWidget *window)
 {
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    const QRect area = availableArea(window);
+    if (area.isEmpty())
         return;
     QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(area.center());
     window->move(frame.topLeft());
+    keepOnScreen(window);
 }
 
-QListWidgetItem *selectedEntry(const QListWidget *list)
+void keepOnScreen(QWidget *window)
 {
-    const auto items = list->selectedItems();
-    return items.isEmpty() ? nullptr : items.front();
+    const QRect area = availableArea(window);
+    if (area.isEmpty())
+        return;
+    const QRect frame = window->frameGeometry();
+    QPoint topLeft = frame.topLeft();
+    topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - frame.width())));
+    topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frame.height())));
+    if (topLeft != frame.topLeft())
+        window->move(window->pos() + (topLeft - frame.topLeft()));
+}
+
+QWidget *findControl(const QWidget *window, std::string_view name, int index)
+{
+    const auto found = window->findChildren<QWidget *>(qs(name));
+    for (QWidget *w : found) {
+        if (index < 0 || w->property("index").toInt() == index)
+            return w;
+    }
+    return nullptr;
+}
+
+void reportMissingControl(const QWidget *window, std::string_view name, int index, const char *type)
+{
+    QString control = qs(name);
+    if (index >= 0)
+        control += QStringLiteral("(%1)").arg(index);
+    const QString message = QStringLiteral("Kemora: window \"%1\" has no control \"%2\" of type %3")
+                                .arg(window->objectName(), control, QLatin1String(type));
+    throw MissingControl(message.toStdString());
 }
 
 void build(QWidget *canvas, std::span<const Control> controls)
 {
+    std::vector<std::pair<int, QWidget *>> keyboardOrder;
     for (const Control &c : controls) {
         QWidget *w = makeWidget(c, parentFor(canvas, c));
         applyControl(w, c);
+        if (c.tab != kNoTab && w->focusPolicy() != Qt::NoFocus)
+            keyboardOrder.emplace_back(c.tab, w);
         if (c.kind == Kind::Label && (c.flags & AutoSize)) {
             // The windows were laid out for fonts whose hinted widths run a few
             // pixels narrower than the metric-compatible ones installed here.
@@ -166,6 +273,10 @@ void build(QWidget *canvas, std::span<const Control> controls)
         }
         w->show();
     }
+    std::stable_sort(keyboardOrder.begin(), keyboardOrder.end(),
+        [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < keyboardOrder.size(); ++i)
+        QWidget::setTabOrder(keyboardOrder[i - 1].second, keyboardOrder[i].second);
 }
 
 void buildLines(QWidget *canvas, std::span<const Line> lines)

@@ -11,11 +11,11 @@
 #include <QString>
 #include <QWidget>
 
-#include <span>
-#include <string_view>
+#include <QListWidget>
 
-class QListWidget;
-class QListWidgetItem;
+#include <span>
+#include <stdexcept>
+#include <string_view>
 
 namespace kemora::forms {
 
@@ -37,12 +37,17 @@ enum Flag : unsigned {
     AutoSize = 1u << 0, // the label sizes itself to its text
     AlignRight = 1u << 1, // right-aligned; an auto-sized label keeps its right edge
     AlignCenter = 1u << 2,
-    WordWrap = 1u << 3,
+    WordWrap = 1u << 3, // label or text box that breaks its lines at its width
     ReadOnly = 1u << 4, // text box the user cannot change
     Sorted = 1u << 5, // list box that sorts its entries
     NoFocus = 1u << 6,
     Bordered = 1u << 7, // picture box with the standard sunken border
+    Default = 1u << 8, // the button that Enter presses wherever the focus is
+    Cancel = 1u << 9, // the button that Escape presses
 };
+
+// The tab column of a control that takes no part in the keyboard order.
+inline constexpr int kNoTab = -1;
 
 struct Font {
     std::string_view family; // empty: the window's standard dialog font
@@ -68,6 +73,7 @@ struct Control {
     Kind kind;
     std::string_view name;
     int index; // member of a control array, or -1
+    int tab; // place in the keyboard order (ascending), or kNoTab
     int left, top, width, height;
     std::string_view text;
     Font font = kStandardFont;
@@ -88,34 +94,66 @@ struct Line {
 };
 
 QFont fontFor(const Font &font);
+// A caption as a screen reader should say it: "&v&erlassen" is "verlassen".
+QString withoutAccessKeys(const QString &caption);
 
-// Creates the controls under `canvas` in table order (which is the stacking
-// order, bottom to top) and returns nothing: windows find their controls by
-// objectName. Lines are drawn below every control.
+// Creates the controls under `canvas` in table order, which is the stacking
+// order (bottom to top); the tab column, not the row order, sets the keyboard
+// order. Lines are drawn below every control.
 void build(QWidget *canvas, std::span<const Control> controls);
 // Gives a widget made elsewhere the name, font, tooltip and place of its row.
 void applyControl(QWidget *widget, const Control &c);
-// Fills a sorted list box: alphabetical, case ignored, umlauts with their
-// base letters ("Überspannung" among the U's).
-void fillSorted(QListWidget *list, QStringList entries);
-// The selected entry of a list box, or nullptr. Lists act on selection, not on
-// the current row: a list that merely gets the focus has chosen nothing.
-QListWidgetItem *selectedEntry(const QListWidget *list);
 void buildLines(QWidget *canvas, std::span<const Line> lines);
 
-// Moves a top-level window so that its frame is centred on its screen.
+// Moves a top-level window so that its frame is centred on the available area
+// of its screen, and never off it.
 void centreOnScreen(QWidget *window);
+// Moves a top-level window as little as needed to bring its frame inside the
+// available area of its screen (its top-left corner first, if it is larger).
+void keepOnScreen(QWidget *window);
 
-// Finds a control of the window by objectName (and index for control arrays).
-template <class T> T *control(const QWidget *window, const char *name, int index = -1)
+// A window's table names a control that the window's code does not find (or
+// finds as another kind of widget): a fault of the program, reported at once.
+class MissingControl : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+QWidget *findControl(const QWidget *window, std::string_view name, int index);
+[[noreturn]] void reportMissingControl(
+    const QWidget *window, std::string_view name, int index, const char *type);
+
+// Binds a form's typed member to the control of this name (and index, for a
+// control array) once the controls are built; throws MissingControl, naming
+// the window and the control, if there is no such control of type T.
+template <class T> T *bindControl(const QWidget *window, std::string_view name, int index = -1)
 {
-    const auto found = window->findChildren<T *>(QString::fromLatin1(name));
-    for (T *w : found) {
-        if (index < 0 || w->property("index").toInt() == index)
-            return w;
-    }
-    return nullptr;
+    if (auto *found = qobject_cast<T *>(findControl(window, name, index)))
+        return found;
+    reportMissingControl(window, name, index, T::staticMetaObject.className());
 }
+
+// A list box. A sorted one sorts its entries the way its readers expect:
+// alphabetically, case ignored, umlauts with their base letters
+// ("Überspannung" among the U's). Lists act on the selection, not on the
+// current row: a list that merely gets the focus has chosen nothing, and then
+// the first arrow key, Home or End chooses the first (End: the last) entry.
+class FormList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FormList(bool sorted, QWidget *parent = nullptr);
+    bool isSorted() const { return sorted_; }
+    void setEntries(QStringList entries);
+    // The selected entry, or nullptr.
+    QListWidgetItem *selectedEntry() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    bool sorted_;
+};
 
 // A label that takes clicks without passing them on, as a label on the
 // window does: it has no behaviour of its own and does not trigger its parent's.
@@ -149,7 +187,7 @@ protected:
 private:
     QString resource_;
     bool bordered_ = false;
-    QPixmap rendered_;  // the picture at the size and pixel ratio last painted
+    QPixmap rendered_; // the picture at the size and pixel ratio last painted
 };
 
 // A straight line drawn on the window background, below the controls.

@@ -1,18 +1,29 @@
 #include "forms/form_window.h"
 
+#include "forms/pictures.h"
+
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 namespace kemora::forms {
 
-FormWindow::FormWindow(QWidget *owner, int clientWidthTwips, int clientHeightTwips)
+FormWindow::FormWindow(const WindowSpec &spec, QWidget *owner)
     : QDialog(owner)
+    , spec_(spec)
 {
+    setObjectName(qs(spec.objectName));
+    setWindowTitle(qs(spec.title));
+    setWindowFlags(spec.flags);
+    setWindowIcon(pictureIcon(qs(spec.icon)));
     // Most windows have an ordinary sizable frame; their controls keep their
     // places, and a larger window only shows more background.
-    resize(px(clientWidthTwips), px(clientHeightTwips));
+    resize(px(spec.clientWidth), px(spec.clientHeight));
+    if (spec.fixedFrame)
+        setFixedSize(size());
     setSizeGripEnabled(false);
 }
 
@@ -20,7 +31,11 @@ void FormWindow::load()
 {
     if (loaded_)
         return;
-    buildControls();
+    build(this, spec_.controls);
+    buildLines(this, spec_.lines);
+    auto *close = bindControl<QPushButton>(this, spec_.closeButton);
+    connect(close, &QPushButton::clicked, this, [this] { unload(!spec_.closeButtonKeepsReference); });
+    bindControls();
     loaded_ = true;
     loadStep();
 }
@@ -41,6 +56,7 @@ void FormWindow::unload(bool releaseReference)
         loaded_ = false;
         hide();
         unloadStep();
+        unbindControls();
         // Drop every control; the next load builds them anew. A control may be
         // the one whose click unloads the window, so it is deleted later.
         const auto children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
@@ -52,36 +68,43 @@ void FormWindow::unload(bool releaseReference)
     emit unloaded(releaseReference);
 }
 
-void FormWindow::centreOnScreen()
+void FormWindow::place()
 {
-    forms::centreOnScreen(this);
-}
-
-void FormWindow::centreOverOwner()
-{
-    QWidget *owner = parentWidget();
-    if (!owner || !owner->isVisible()) {
-        centreOnScreen();
+    switch (spec_.placement) {
+    case Placement::SystemDefault:
+        return;
+    case Placement::CentreOnScreen:
+        centreOnScreen(this);
+        return;
+    case Placement::CentreOverOwner: {
+        QWidget *owner = parentWidget();
+        if (!owner || !owner->isVisible()) {
+            centreOnScreen(this);
+            return;
+        }
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner->frameGeometry().center());
+        move(frame.topLeft());
+        keepOnScreen(this);
         return;
     }
-    QRect frame = frameGeometry();
-    frame.moveCenter(owner->frameGeometry().center());
-    move(frame.topLeft());
-}
-
-void FormWindow::setBackground(const QColor &color)
-{
-    // Painted by the window itself: a palette colour would be inherited by
-    // the controls and tint their frames and scroll bars.
-    background_ = color;
-    update();
+    case Placement::FixedOnScreen: {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+        const QPoint clientOffset = geometry().topLeft() - frameGeometry().topLeft();
+        move(origin + QPoint(px(spec_.position.x()), px(spec_.position.y())) - clientOffset);
+        return;
+    }
+    }
 }
 
 void FormWindow::paintEvent(QPaintEvent *event)
 {
-    if (background_.isValid()) {
+    // The window paints its own colour: a palette colour would be inherited
+    // by the controls and tint their frames and scroll bars.
+    if (spec_.background.isValid()) {
         QPainter painter(this);
-        painter.fillRect(rect(), background_);
+        painter.fillRect(rect(), spec_.background);
     }
     QDialog::paintEvent(event);
 }

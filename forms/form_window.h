@@ -1,19 +1,53 @@
 // The common life of the secondary windows. A window is created once through
 // its program-wide reference and may then be loaded and unloaded many times:
-// loading builds its controls and runs its load step, unloading hides it and
-// drops its controls and data. A window's close button unloads it and also
-// releases its reference; the title-bar close box only unloads it.
+// loading builds its controls from its table, binds them and runs its load
+// step; unloading hides it and drops its controls and data. A window's close
+// button unloads it and, for most windows, releases its reference too; the
+// title-bar close box only unloads it.
 #pragma once
 
 #include "forms/form_builder.h"
 
 #include <QDialog>
+#include <QPoint>
+
+#include <string_view>
 
 namespace kemora::forms {
+
+// The secondary windows, opened modally over the main window one at a time.
+enum class Window { Ele, verbauswahl, lexikon, Hilfe, S_saetze, r_saetze, spannung, frmAbout };
+inline constexpr int kWindowCount = 8;
+
+enum class Placement {
+    SystemDefault, // where the window system puts new windows
+    CentreOnScreen,
+    CentreOverOwner,
+    FixedOnScreen, // client area at `position` (twips) from the screen's top left
+};
+
+// Everything that describes a secondary window; the program's window
+// catalogue holds one for each.
+struct WindowSpec {
+    std::string_view objectName;
+    std::string_view title; // the caption before the load step
+    int clientWidth, clientHeight; // twips
+    Qt::WindowFlags flags; // frame and its buttons
+    bool fixedFrame; // not resizable
+    std::string_view icon; // resource of the window icon
+    QColor background; // painted behind the controls; invalid: the palette's
+    Placement placement;
+    QPoint position; // twips, for Placement::FixedOnScreen
+    std::span<const Control> controls;
+    std::span<const Line> lines;
+    std::string_view closeButton; // the window's close (or OK) button
+    bool closeButtonKeepsReference; // true: the button only unloads the window
+};
 
 class FormWindow : public QDialog {
     Q_OBJECT
 public:
+    const WindowSpec &spec() const { return spec_; }
     bool isLoaded() const { return loaded_; }
 
     // Loads the window if it is not loaded (building its controls and running
@@ -24,30 +58,28 @@ public:
     // reference to it afterwards, so the next opening creates a new window.
     void unload(bool releaseReference = false);
 
-    // Builds the controls and runs the load step, without showing the window.
+    // Builds and binds the controls and runs the load step, without showing
+    // the window. Throws MissingControl if the table and the code disagree.
     void load();
 
     // The colour the window paints behind its controls, if it has one.
-    QColor background() const { return background_; }
+    QColor background() const { return spec_.background; }
 
 signals:
     void unloaded(bool releaseReference);
 
 protected:
-    FormWindow(QWidget *owner, int clientWidthTwips, int clientHeightTwips);
+    FormWindow(const WindowSpec &spec, QWidget *owner);
 
-    // Creates the window's controls (from its layout table).
-    virtual void buildControls() = 0;
+    // Binds the typed members to the controls just built from the table and
+    // connects their events; the close button is connected already.
+    virtual void bindControls() = 0;
+    // Forgets the bound controls; they are deleted with the unloading.
+    virtual void unbindControls() = 0;
     // The window's own load step, run after the controls exist.
     virtual void loadStep() { }
     // Frees data that only lives while the window is loaded.
     virtual void unloadStep() { }
-    // Where the window first appears; by default Qt's placement.
-    virtual void place() { }
-
-    void centreOnScreen();
-    void centreOverOwner();
-    void setBackground(const QColor &color);
 
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -55,8 +87,10 @@ protected:
     void reject() override;
 
 private:
+    void place();
+
+    const WindowSpec &spec_;
     bool loaded_ = false;
-    QColor background_;
 };
 
 } // namespace kemora::forms

@@ -4,17 +4,28 @@
 
 #include "forms/form_window.h"
 
+class QPushButton;
+
 namespace kemora::forms {
 
 class FrmAbout final : public FormWindow {
     Q_OBJECT
 public:
-    explicit FrmAbout(QWidget *owner = nullptr);
+    FrmAbout(const WindowSpec &spec, QWidget *owner);
+
+    static std::span<const Control> controls();
+    static std::span<const Line> lines();
 
 protected:
-    void buildControls() override;
+    void bindControls() override;
+    void unbindControls() override { ui_ = {}; }
     void loadStep() override;
-    void place() override;
+
+private:
+    struct Ui {
+        QLabel *lblTitle, *lblVersion;
+        QPushButton *cmdOK;
+    } ui_ {};
 };
 
 } // namespace kemora::forms

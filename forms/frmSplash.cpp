@@ -5,6 +5,7 @@
 #include "forms/form_builder.h"
 #include "forms/pictures.h"
 
+#include <QFrame>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -19,13 +20,13 @@ constexpr int kClientHeight = 4245;
 // Table order is the stacking order, bottom to top.
 // clang-format off
 constexpr Control kControls[] = {
-    {Kind::Frame, "Frame1", -1, 150, 60, 7080, 4050, {}},
-    {Kind::Picture, "imgLogo", -1, -240, 120, 7335, 4185, {}, kStandardFont, NoFlags, {}, "Frame1"},
-    {Kind::Label, "lblProductName", -1, 2400, 1200, 3870, 840, "Kemora", arial(36, true), AutoSize, {}, "Frame1"},
-    {Kind::Label, "lblPlatform", -1, 4965, 2340, 1890, 360, "für Windows", arial(15.75, true), AutoSize | AlignRight, {}, "Frame1"},
-    {Kind::Label, "lblVersion", -1, 5970, 2700, 885, 285, "Version", arial(12, true), AutoSize | AlignRight, {}, "Frame1"},
-    {Kind::Label, "Label1", -1, 1680, 3720, 3690, 270, "... beliebige Taste zum fortfahren...", arial(11.25, true), AutoSize, {}, "Frame1"},
-    {Kind::Picture, "Image1", -1, 0, 840, 3000, 2715, {}, kStandardFont, NoFlags, {}, "Frame1"},
+    {Kind::Frame, "Frame1", -1, -1, 150, 60, 7080, 4050, {}},
+    {Kind::Picture, "imgLogo", -1, -1, -240, 120, 7335, 4185, {}, kStandardFont, NoFlags, {}, "Frame1"},
+    {Kind::Label, "lblProductName", -1, -1, 2400, 1200, 3870, 840, "Kemora", arial(36, true), AutoSize, {}, "Frame1"},
+    {Kind::Label, "lblPlatform", -1, -1, 4965, 2340, 1890, 360, "für Windows", arial(15.75, true), AutoSize | AlignRight, {}, "Frame1"},
+    {Kind::Label, "lblVersion", -1, -1, 5970, 2700, 885, 285, "Version", arial(12, true), AutoSize | AlignRight, {}, "Frame1"},
+    {Kind::Label, "Label1", -1, -1, 1680, 3720, 3690, 270, "... beliebige Taste zum fortfahren...", arial(11.25, true), AutoSize, {}, "Frame1"},
+    {Kind::Picture, "Image1", -1, -1, 0, 840, 3000, 2715, {}, kStandardFont, NoFlags, {}, "Frame1"},
 };
 // clang-format on
 
@@ -40,17 +41,18 @@ FrmSplash::FrmSplash()
     setFocusPolicy(Qt::StrongFocus);
 
     build(this, kControls);
-    auto *logo = control<FormPicture>(this, "imgLogo");
+    auto *logo = bindControl<FormPicture>(this, "imgLogo");
     logo->setPicture(picture::splashLogo);
     logo->setAccessibleName(QStringLiteral("Handschriftliche Reaktionsgleichungen"));
-    auto *molecules = control<FormPicture>(this, "Image1");
+    auto *molecules = bindControl<FormPicture>(this, "Image1");
     molecules->setPicture(picture::splashMolecules);
     molecules->setAccessibleName(QStringLiteral("Kugel-Stab-Modelle von Ethan und Ethen"));
     // The small picture has no behaviour: a click on it does not go on.
     connect(logo, &FormPicture::clicked, this, &FrmSplash::dismissed);
 
-    auto *frame = control<QWidget>(this, "Frame1");
-    frame->installEventFilter(this);
+    frame_ = bindControl<QFrame>(this, "Frame1");
+    frame_->installEventFilter(this);
+    version_ = bindControl<QLabel>(this, "lblVersion");
     // No control takes the focus, so every key reaches the window.
     for (QWidget *w : findChildren<QWidget *>())
         w->setFocusPolicy(Qt::NoFocus);
@@ -58,11 +60,10 @@ FrmSplash::FrmSplash()
 
 void FrmSplash::load()
 {
-    auto *version = control<QLabel>(this, "lblVersion");
-    const int right = version->geometry().right();
-    version->setText(qs(versionText()));
-    version->adjustSize();
-    version->move(right - version->width() + 1, version->y());
+    const int right = version_->geometry().right();
+    version_->setText(qs(versionText()));
+    version_->adjustSize();
+    version_->move(right - version_->width() + 1, version_->y());
     FillElementTable();
 
     centreOnScreen(this);
@@ -82,7 +83,7 @@ void FrmSplash::keyPressEvent(QKeyEvent *event)
 
 bool FrmSplash::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched->objectName() == QLatin1String("Frame1")) {
+    if (event->type() == QEvent::MouseButtonPress && watched == frame_) {
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             emit dismissed();
             return true;

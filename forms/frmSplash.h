@@ -6,6 +6,9 @@
 
 #include <QWidget>
 
+class QFrame;
+class QLabel;
+
 namespace kemora::forms {
 
 class FrmSplash final : public QWidget {
@@ -25,6 +28,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QFrame *frame_ = nullptr;
+    QLabel *version_ = nullptr;
 };
 
 } // namespace kemora::forms

@@ -6,26 +6,37 @@
 #include "data/glossary.h"
 #include "forms/form_window.h"
 
+#include <array>
 #include <memory>
+
+class QPlainTextEdit;
 
 namespace kemora::forms {
 
 class Lexikon final : public FormWindow {
     Q_OBJECT
 public:
-    explicit Lexikon(QWidget *owner = nullptr);
+    Lexikon(const WindowSpec &spec, QWidget *owner);
     ~Lexikon() override;
 
+    static std::span<const Control> controls();
+    static std::span<const Line> lines();
+
 protected:
-    void buildControls() override;
+    void bindControls() override;
+    void unbindControls() override { ui_ = {}; }
     void loadStep() override;
     void unloadStep() override;
-    void place() override { centreOverOwner(); }
 
 private:
     void termSelected();
     void copyClicked();
 
+    struct Ui {
+        FormList *lb_wort;
+        QLabel *lbl_headline;
+        QPlainTextEdit *Text;
+    } ui_ {};
     // The window's own table: 100 slots, 1 to 39 filled while it is loaded.
     std::unique_ptr<std::array<GlossaryEntry, kGlossarySlots>> table_;
 };

@@ -163,26 +163,26 @@ constexpr std::array<Placeholder, 2> kPlaceholders = {{
 }};
 
 constexpr Control kControls[] = {
-    {Kind::Label, "Label4", 0, 240, 840, 1095, 255, "Hauptgruppe"},
-    {Kind::Label, "Label5", 0, 120, 1200, 1095, 375, "     I            II"},
-    {Kind::Label, "Label4", 1, 8520, 840, 1095, 255, "Hauptgruppe"},
-    {Kind::Label, "Label5", 1, 7200, 1200, 3855, 375,
+    {Kind::Label, "Label4", 0, -1, 240, 840, 1095, 255, "Hauptgruppe"},
+    {Kind::Label, "Label5", 0, -1, 120, 1200, 1095, 375, "     I            II"},
+    {Kind::Label, "Label4", 1, -1, 8520, 840, 1095, 255, "Hauptgruppe"},
+    {Kind::Label, "Label5", 1, -1, 7200, 1200, 3855, 375,
      "       III          IV          V           VI         VII        VIII"},
-    {Kind::Label, "Label8", -1, 3600, 2520, 975, 195, "Nebengruppe", kStandardFont, AutoSize},
-    {Kind::Label, "Label9", -1, 1440, 3000, 5775, 255,
+    {Kind::Label, "Label8", -1, -1, 3600, 2520, 975, 195, "Nebengruppe", kStandardFont, AutoSize},
+    {Kind::Label, "Label9", -1, -1, 1440, 3000, 5775, 255,
      " III           IV          V          VI          VII                         VIII                    I            II"},
-    {Kind::Label, "Label6", -1, 2640, 5880, 4215, 255, "*) Alle Isotope dieses Elements sind radioaktiv"},
-    {Kind::Label, "Label2", -1, 720, 6480, 885, 195, "Lanthanoide", kStandardFont, AutoSize},
-    {Kind::Label, "Label3", -1, 720, 7080, 660, 195, "Actinoide", kStandardFont, AutoSize},
+    {Kind::Label, "Label6", -1, -1, 2640, 5880, 4215, 255, "*) Alle Isotope dieses Elements sind radioaktiv"},
+    {Kind::Label, "Label2", -1, -1, 720, 6480, 885, 195, "Lanthanoide", kStandardFont, AutoSize},
+    {Kind::Label, "Label3", -1, -1, 720, 7080, 660, 195, "Actinoide", kStandardFont, AutoSize},
     // Period numbers, right of group 18.
-    {Kind::Label, "Label7", 0, 11040, 1800, 90, 195, "1", kStandardFont, AutoSize},
-    {Kind::Label, "Label7", 6, 11040, 2280, 90, 195, "2", kStandardFont, AutoSize},
-    {Kind::Label, "Label7", 1, 11040, 2880, 90, 195, "3", kStandardFont, AutoSize},
-    {Kind::Label, "Label7", 4, 11040, 3480, 90, 195, "4", kStandardFont, AutoSize},
-    {Kind::Label, "Label7", 5, 11040, 4080, 90, 195, "5", kStandardFont, AutoSize},
-    {Kind::Label, "Label7", 3, 11040, 4680, 90, 195, "6", kStandardFont, AutoSize},
-    {Kind::Label, "Label7", 2, 11040, 5280, 90, 195, "7", kStandardFont, AutoSize},
-    {Kind::Picture, "Image1", -1, 4320, 120, 2820, 570, {}},
+    {Kind::Label, "Label7", 0, -1, 11040, 1800, 90, 195, "1", kStandardFont, AutoSize},
+    {Kind::Label, "Label7", 6, -1, 11040, 2280, 90, 195, "2", kStandardFont, AutoSize},
+    {Kind::Label, "Label7", 1, -1, 11040, 2880, 90, 195, "3", kStandardFont, AutoSize},
+    {Kind::Label, "Label7", 4, -1, 11040, 3480, 90, 195, "4", kStandardFont, AutoSize},
+    {Kind::Label, "Label7", 5, -1, 11040, 4080, 90, 195, "5", kStandardFont, AutoSize},
+    {Kind::Label, "Label7", 3, -1, 11040, 4680, 90, 195, "6", kStandardFont, AutoSize},
+    {Kind::Label, "Label7", 2, -1, 11040, 5280, 90, 195, "7", kStandardFont, AutoSize},
+    {Kind::Picture, "Image1", -1, -1, 4320, 120, 2820, 570, {}},
 };
 
 constexpr Line kLines[] = {
@@ -229,8 +229,9 @@ MainForm::MainForm()
 
     build(canvas, kControls);
     buildLines(canvas, kLines);
-    control<FormPicture>(canvas, "Image1")->setPicture(picture::title);
-    control<FormPicture>(canvas, "Image1")->setAccessibleName(QStringLiteral("Kemora"));
+    auto *title = bindControl<FormPicture>(canvas, "Image1");
+    title->setPicture(picture::title);
+    title->setAccessibleName(QStringLiteral("Kemora"));
     buildElementButtons(canvas);
     buildMenu();
 
@@ -273,7 +274,11 @@ void MainForm::buildMenu()
         object->setObjectName(QString::fromLatin1(name));
         return object;
     };
-    auto open = [this](Window w) { return [this, w] { emit openRequested(w); }; };
+    // Every other command opens a window: the program knows which.
+    auto command = [this](QAction *action) {
+        connect(
+            action, &QAction::triggered, this, [this, action] { emit commandChosen(action->objectName()); });
+    };
 
     QMenu *datei = named(bar->addMenu(QStringLiteral("D&atei")), "mnuDatei");
     connect(named(datei->addAction(QStringLiteral("beenden")), "mnuend"), &QAction::triggered, this,
@@ -281,24 +286,17 @@ void MainForm::buildMenu()
 
     QMenu *tafeln = named(bar->addMenu(QStringLiteral("Ta&feln")), "mnu_tafeln");
     QMenu *gefahr = named(tafeln->addMenu(QStringLiteral("Gefahrstoffe")), "mmnu_gefahr");
-    connect(named(gefahr->addAction(QStringLiteral("Sicherheitsratschläge (S-Sätze)")), "mnu_s"),
-        &QAction::triggered, this, open(Window::S_saetze));
-    connect(named(gefahr->addAction(QStringLiteral("Gefahrenhinweise (R-Sätze)")), "mnu_r"),
-        &QAction::triggered, this, open(Window::r_saetze));
-    connect(named(tafeln->addAction(QStringLiteral("Elektrochemische Spannungsreihe")), "mnuSpannung"),
-        &QAction::triggered, this, open(Window::spannung));
+    command(named(gefahr->addAction(QStringLiteral("Sicherheitsratschläge (S-Sätze)")), "mnu_s"));
+    command(named(gefahr->addAction(QStringLiteral("Gefahrenhinweise (R-Sätze)")), "mnu_r"));
+    command(named(tafeln->addAction(QStringLiteral("Elektrochemische Spannungsreihe")), "mnuSpannung"));
 
     // "&Texte" and "&Verbindungen" act directly from the menu bar.
-    connect(named(bar->addAction(QStringLiteral("&Texte")), "mnueTexte"), &QAction::triggered, this,
-        open(Window::lexikon));
-    connect(named(bar->addAction(QStringLiteral("&Verbindungen")), "mnuverbind"), &QAction::triggered, this,
-        open(Window::verbauswahl));
+    command(named(bar->addAction(QStringLiteral("&Texte")), "mnueTexte"));
+    command(named(bar->addAction(QStringLiteral("&Verbindungen")), "mnuverbind"));
 
     QMenu *hilfe = named(bar->addMenu(QStringLiteral("?")), "mnuHilfe");
-    connect(named(hilfe->addAction(QStringLiteral("&Hilfe")), "mnuhelp"), &QAction::triggered, this,
-        open(Window::Hilfe));
-    connect(named(hilfe->addAction(QStringLiteral("&Info")), "mnuinfo"), &QAction::triggered, this,
-        open(Window::frmAbout));
+    command(named(hilfe->addAction(QStringLiteral("&Hilfe")), "mnuhelp"));
+    command(named(hilfe->addAction(QStringLiteral("&Info")), "mnuinfo"));
 
     for (QMenu *menu : {datei, tafeln, gefahr, hilfe})
         menu->menuAction()->setObjectName(menu->objectName());
@@ -315,7 +313,7 @@ void MainForm::elementClicked(int atomicNumber)
 {
     // The whole record, all fourteen fields, replaces the chosen element.
     current_element = elementRecord(atomicNumber);
-    emit openRequested(Window::Ele);
+    emit elementChosen();
 }
 
 } // namespace kemora::forms

@@ -7,9 +7,6 @@
 
 namespace kemora::forms {
 
-// The secondary windows that the main window asks the program to open.
-enum class Window { Ele, verbauswahl, lexikon, Hilfe, S_saetze, r_saetze, spannung, frmAbout };
-
 class MainForm final : public QMainWindow {
     Q_OBJECT
 public:
@@ -18,8 +15,12 @@ public:
 signals:
     // The window was closed, by "beenden" or its close box: the program ends.
     void unloaded();
-    // The user chose a command or an element; the program opens the window.
-    void openRequested(kemora::forms::Window window);
+    // The user chose a menu command (by its objectName, "mnuverbind"); the
+    // program opens the window that the command stands for.
+    void commandChosen(const QString &command);
+    // The user chose an element, now in `current_element`; the program
+    // opens the element window.
+    void elementChosen();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -1,7 +1,5 @@
 #include "forms/phrase_window.h"
 
-#include "forms/pictures.h"
-
 #include <QApplication>
 #include <QListWidget>
 #include <QPainter>
@@ -76,36 +74,25 @@ QString phraseEntry(char letter, const Phrase &phrase)
         + QLatin1Char('\t') + qs(phrase.text);
 }
 
-PhraseWindow::PhraseWindow(const PhraseWindowLayout &layout, QWidget *owner)
-    : FormWindow(owner, layout.clientWidth, layout.clientHeight)
-    , layout_(layout)
+PhraseWindow::PhraseWindow(
+    const WindowSpec &spec, char letter, std::span<const Phrase> phrases, QWidget *owner)
+    : FormWindow(spec, owner)
+    , letter_(letter)
+    , phrases_(phrases)
 {
-    setObjectName(QString::fromUtf8(layout.objectName));
-    setWindowTitle(QString::fromUtf8(layout.caption));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-        | layout.frameButtons);
-    setWindowIcon(pictureIcon(picture::waterIcon));
-    setBackground(layout.background);
 }
 
-void PhraseWindow::buildControls()
+void PhraseWindow::bindControls()
 {
-    const Control controls[] = {
-        {Kind::ListBox, "List1", -1, 120, 240, layout_.listWidth, 5520, {}},
-        {Kind::Button, "leave", -1, layout_.leaveLeft, 5880, 2055, 375, "&verlassen"},
-    };
-    build(this, controls);
-    auto *list = control<QListWidget>(this, "List1");
-    list->setItemDelegate(new TabStopDelegate(list));
-    connect(control<QPushButton>(this, "leave"), &QPushButton::clicked, this, [this] { unload(true); });
+    List1_ = bindControl<QListWidget>(this, "List1");
+    List1_->setItemDelegate(new TabStopDelegate(List1_));
 }
 
 void PhraseWindow::loadStep()
 {
-    auto *list = control<QListWidget>(this, "List1");
-    for (const Phrase &phrase : layout_.phrases)
-        list->addItem(phraseEntry(layout_.letter, phrase));
-    list->setFocus();
+    for (const Phrase &phrase : phrases_)
+        List1_->addItem(phraseEntry(letter_, phrase));
+    List1_->setFocus();
 }
 
 } // namespace kemora::forms

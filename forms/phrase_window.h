@@ -8,31 +8,23 @@
 
 #include <span>
 
-namespace kemora::forms {
+class QListWidget;
 
-struct PhraseWindowLayout {
-    const char *objectName;
-    const char *caption;
-    char letter;
-    std::span<const Phrase> phrases;
-    int clientWidth, clientHeight;
-    QColor background;
-    Qt::WindowFlags frameButtons;
-    int listWidth;
-    int leaveLeft;
-};
+namespace kemora::forms {
 
 class PhraseWindow : public FormWindow {
     Q_OBJECT
 protected:
-    PhraseWindow(const PhraseWindowLayout &layout, QWidget *owner);
+    PhraseWindow(const WindowSpec &spec, char letter, std::span<const Phrase> phrases, QWidget *owner);
 
-    void buildControls() override;
+    void bindControls() override;
+    void unbindControls() override { List1_ = nullptr; }
     void loadStep() override;
-    void place() override { centreOnScreen(); }
 
 private:
-    const PhraseWindowLayout &layout_;
+    char letter_;
+    std::span<const Phrase> phrases_;
+    QListWidget *List1_ = nullptr;
 };
 
 // The entry text of a phrase, e.g. "R\t1\tIn trockenem Zustand gefährlich".

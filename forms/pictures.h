@@ -10,14 +10,14 @@
 namespace kemora::forms {
 
 namespace picture {
-inline const QString splashLogo = QStringLiteral(":/splash_logo.svg");
-inline const QString splashMolecules = QStringLiteral(":/splash_molecules.svg");
-inline const QString title = QStringLiteral(":/title.svg");
-inline const QString mainIcon = QStringLiteral(":/icon_main.svg");
-inline const QString waterIcon = QStringLiteral(":/icon_water.svg");
-inline const QString helpIcon = QStringLiteral(":/icon_help.svg");
-inline const QString aboutIcon = QStringLiteral(":/icon_about.svg");
-inline const QString elementIcon = QStringLiteral(":/icon_element.svg");
+inline constexpr const char *splashLogo = ":/splash_logo.svg";
+inline constexpr const char *splashMolecules = ":/splash_molecules.svg";
+inline constexpr const char *title = ":/title.svg";
+inline constexpr const char *mainIcon = ":/icon_main.svg";
+inline constexpr const char *waterIcon = ":/icon_water.svg";
+inline constexpr const char *helpIcon = ":/icon_help.svg";
+inline constexpr const char *aboutIcon = ":/icon_about.svg";
+inline constexpr const char *elementIcon = ":/icon_element.svg";
 } // namespace picture
 
 // The picture rendered to `size` device-independent pixels.

@@ -3,23 +3,24 @@
 namespace kemora::forms {
 
 namespace {
-const PhraseWindowLayout kLayout {
-    "r_sätze",
-    "Gefahrenhinweise (R-Sätze)",
-    'R',
-    kRPhrases,
-    8940,
-    6360,
-    QColor(255, 0, 0),
-    Qt::WindowMinimizeButtonHint,
-    8655,
-    6720,
+
+// clang-format off
+constexpr Control kControls[] = {
+    {Kind::ListBox, "List1", -1, 0, 120, 240, 8655, 5520, {}},
+    {Kind::Button, "leave", -1, 1, 6720, 5880, 2055, 375, "&verlassen"},
 };
+// clang-format on
+
 } // namespace
 
-RSaetze::RSaetze(QWidget *owner)
-    : PhraseWindow(kLayout, owner)
+RSaetze::RSaetze(const WindowSpec &spec, QWidget *owner)
+    : PhraseWindow(spec, 'R', kRPhrases, owner)
 {
+}
+
+std::span<const Control> RSaetze::controls()
+{
+    return kControls;
 }
 
 } // namespace kemora::forms

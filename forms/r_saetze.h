@@ -8,7 +8,9 @@ namespace kemora::forms {
 class RSaetze final : public PhraseWindow {
     Q_OBJECT
 public:
-    explicit RSaetze(QWidget *owner = nullptr);
+    RSaetze(const WindowSpec &spec, QWidget *owner);
+
+    static std::span<const Control> controls();
 };
 
 } // namespace kemora::forms

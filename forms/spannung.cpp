@@ -1,7 +1,5 @@
 #include "forms/spannung.h"
 
-#include "forms/pictures.h"
-
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -15,20 +13,18 @@ namespace kemora::forms {
 
 namespace {
 
-constexpr int kClientWidth = 11880;
-constexpr int kClientHeight = 6915;
 constexpr int kRowPitch = 19; // pixels from one row to the next
 constexpr int kBorder = 2; // the picture boxes' standard border
 
 // clang-format off
 constexpr Control kControls[] = {
-    {Kind::Label, "Label1", -1, 2280, 120, 7680, 330, "Elektrochemische Spannungsreihe, Standardpotentiale", arial(14.25, true), AutoSize},
-    {Kind::Label, "Label2", 0, 5280, 600, 480, 195, "E° in V", kStandardFont, AutoSize},
-    {Kind::Label, "Label2", 1, 11040, 600, 480, 195, "E° in V", kStandardFont, AutoSize},
-    {Kind::Button, "Command1", -1, 3840, 6360, 1815, 375, "&OK"},
+    {Kind::Label, "Label1", -1, 2, 2280, 120, 7680, 330, "Elektrochemische Spannungsreihe, Standardpotentiale", arial(14.25, true), AutoSize},
+    {Kind::Label, "Label2", 0, 4, 5280, 600, 480, 195, "E° in V", kStandardFont, AutoSize},
+    {Kind::Label, "Label2", 1, 5, 11040, 600, 480, 195, "E° in V", kStandardFont, AutoSize},
+    {Kind::Button, "Command1", -1, 3, 3840, 6360, 1815, 375, "&OK"},
 };
-constexpr Control kPicture1 = {Kind::Picture, "Picture1", -1, 120, 840, 5775, 5295, {}};
-constexpr Control kPicture2 = {Kind::Picture, "Picture2", -1, 6000, 840, 5775, 5535, {}};
+constexpr Control kPicture1 = {Kind::Picture, "Picture1", -1, 0, 120, 840, 5775, 5295, {}};
+constexpr Control kPicture2 = {Kind::Picture, "Picture2", -1, 1, 6000, 840, 5775, 5535, {}};
 // clang-format on
 
 QFont tableFont(qreal pixelSize)
@@ -158,18 +154,20 @@ void SeriesTable::paintEvent(QPaintEvent *)
     }
 }
 
-Spannung::Spannung(QWidget *owner)
-    : FormWindow(owner, kClientWidth, kClientHeight)
+Spannung::Spannung(const WindowSpec &spec, QWidget *owner)
+    : FormWindow(spec, owner)
 {
-    setObjectName(QStringLiteral("spannung"));
-    setWindowTitle(QStringLiteral("Elektrochemische Spannungsreihe, Standardpotentiale"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-        | Qt::WindowCloseButtonHint);
-    setWindowIcon(pictureIcon(picture::waterIcon));
 }
 
-void Spannung::buildControls()
+std::span<const Control> Spannung::controls()
 {
+    return kControls;
+}
+
+void Spannung::bindControls()
+{
+    // The two tables are drawn by the window itself, into the picture boxes'
+    // places; they lie below the labels and the button.
     const std::span<const HalfReaction> all(kElectrochemicalSeries);
     auto *left = new SeriesTable(all.first(kSeriesLeftRows), QSize(375, 343), this);
     applyControl(left, kPicture1);
@@ -177,8 +175,10 @@ void Spannung::buildControls()
     auto *right = new SeriesTable(all.subspan(kSeriesLeftRows), QSize(373, 359), this);
     applyControl(right, kPicture2);
     right->setAccessibleName(QStringLiteral("Spannungsreihe, Reihen 19 bis 37"));
-    build(this, kControls);
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, [this] { unload(true); });
+    for (SeriesTable *table : {left, right}) {
+        table->lower();
+        table->show();
+    }
 }
 
 } // namespace kemora::forms

@@ -32,11 +32,13 @@ QString formulaHtml(const QString &formula);
 class Spannung final : public FormWindow {
     Q_OBJECT
 public:
-    explicit Spannung(QWidget *owner = nullptr);
+    Spannung(const WindowSpec &spec, QWidget *owner);
+
+    static std::span<const Control> controls();
 
 protected:
-    void buildControls() override;
-    void place() override { centreOnScreen(); }
+    void bindControls() override;
+    void unbindControls() override { }
 };
 
 } // namespace kemora::forms

@@ -1,7 +1,5 @@
 #include "forms/verbauswahl.h"
 
-#include "forms/pictures.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -13,9 +11,6 @@ namespace kemora::forms {
 
 namespace {
 
-constexpr int kClientWidth = 11340;
-constexpr int kClientHeight = 6735;
-
 constexpr Font kCaptionFont = arial(9.75, true);
 constexpr Font kValueFont = sansSerif(9.75);
 constexpr std::string_view kTempTip = "z=zersetzlich / subl. = sublimiert";
@@ -23,34 +18,34 @@ constexpr std::string_view kTempTip = "z=zersetzlich / subl. = sublimiert";
 // Focusable controls are listed in their keyboard order.
 // clang-format off
 constexpr Control kControls[] = {
-    {Kind::Label, "Label1", -1, 0, 120, 11580, 660, "Verbindungen", arial(24, true), AlignCenter},
-    {Kind::ListBox, "lb_name", -1, 240, 960, 2775, 4155, {}, kStandardFont, Sorted},
-    {Kind::Button, "cancel_button", -1, 1920, 6120, 1335, 495, "&v&erlassen"},
-    {Kind::ListBox, "lb_verb", -1, 3120, 960, 1815, 4155, {}, kStandardFont, Sorted},
-    {Kind::Label, "Label2", -1, 240, 5280, 2535, 255, "Dichte  gasförmiger Stoffe bei 0°C"},
-    {Kind::Label, "Label4", -1, 240, 5520, 4335, 255, "Aggregatzustand: g=gasförmig, l=flüssig, s=fest"},
-    {Kind::Label, "lbl_Name", -1, 5520, 960, 1170, 240, "Verbindung:", kCaptionFont, AutoSize},
-    {Kind::Label, "name_verb", -1, 6840, 960, 3885, 315, {}, arial(9.75)},
-    {Kind::Label, "lbl_formel", -1, 5520, 1440, 735, 240, "Formel:", kCaptionFont, AutoSize},
-    {Kind::Label, "formel", -1, 6360, 1440, 1815, 255, {}, kValueFont},
-    {Kind::Label, "Label3", -1, 8520, 1440, 2205, 240, "Aggregatzust. bei 25°C:", kCaptionFont, AutoSize, "g=gasförmig / l=flüssig / s=fest"},
-    {Kind::Label, "aggre", -1, 10800, 1440, 495, 255, {}, kValueFont, NoFlags, "g=gasförmig / l=flüssig / s=solid"},
-    {Kind::Label, "lbl_dichte", -1, 5520, 1920, 2625, 240, "Dichte in g*cm^-3 bei 25°C: ", kCaptionFont, AutoSize, "Dichte gasförmiger Stoffe bei 0°C"},
-    {Kind::Label, "dichte", -1, 8160, 1920, 1695, 255, {}, kValueFont},
-    {Kind::Label, "lbl_molar", -1, 5520, 2400, 1425, 240, "Molare Masse: ", kCaptionFont, AutoSize},
-    {Kind::Label, "molar", -1, 6960, 2400, 1695, 255, {}, kValueFont},
-    {Kind::Label, "lbl_schmelz", -1, 5520, 2880, 1995, 240, "Schmelztemperatur: ", kCaptionFont, AutoSize, kTempTip},
-    {Kind::Label, "schmelz", -1, 7560, 2880, 1095, 255, {}, kValueFont},
-    {Kind::Label, "lbl_sied", -1, 8760, 2880, 1155, 240, "Siedetemp.:", kCaptionFont, AutoSize, kTempTip},
-    {Kind::Label, "Sied", -1, 9960, 2880, 1335, 255, {}, kValueFont},
-    {Kind::Label, "lbl_se", -1, 5520, 3360, 1785, 240, "Standard-Entropie:", kCaptionFont, AutoSize},
-    {Kind::Label, "se", -1, 7440, 3360, 2895, 255, {}, kValueFont},
-    {Kind::Label, "lbl_bildung", -1, 5520, 3840, 2715, 240, "Standard-Bildungsenthalpie:", kCaptionFont, AutoSize},
-    {Kind::Label, "sbe", -1, 8400, 3840, 2775, 255, {}, kValueFont},
-    {Kind::Label, "lbl_fsbe", -1, 5520, 4320, 3270, 240, "Freie Standard-Bildungsentahlpie:", kCaptionFont, AutoSize},
-    {Kind::Label, "fsbe", -1, 8880, 4320, 2175, 255, {}, kValueFont},
-    {Kind::TextBox, "Textfeld", -1, 5520, 4680, 5535, 1935, {}, kStandardFont, ReadOnly | WordWrap},
-    {Kind::Button, "Command1", -1, 3480, 6120, 1335, 495, "&Kopieren"},
+    {Kind::Label, "Label1", -1, -1, 0, 120, 11580, 660, "Verbindungen", arial(24, true), AlignCenter},
+    {Kind::ListBox, "lb_name", -1, 0, 240, 960, 2775, 4155, {}, kStandardFont, Sorted},
+    {Kind::Button, "cancel_button", -1, 1, 1920, 6120, 1335, 495, "&v&erlassen"},
+    {Kind::ListBox, "lb_verb", -1, 3, 3120, 960, 1815, 4155, {}, kStandardFont, Sorted},
+    {Kind::Label, "Label2", -1, -1, 240, 5280, 2535, 255, "Dichte  gasförmiger Stoffe bei 0°C"},
+    {Kind::Label, "Label4", -1, -1, 240, 5520, 4335, 255, "Aggregatzustand: g=gasförmig, l=flüssig, s=fest"},
+    {Kind::Label, "lbl_Name", -1, -1, 5520, 960, 1170, 240, "Verbindung:", kCaptionFont, AutoSize},
+    {Kind::Label, "name_verb", -1, -1, 6840, 960, 3885, 315, {}, arial(9.75)},
+    {Kind::Label, "lbl_formel", -1, -1, 5520, 1440, 735, 240, "Formel:", kCaptionFont, AutoSize},
+    {Kind::Label, "formel", -1, -1, 6360, 1440, 1815, 255, {}, kValueFont},
+    {Kind::Label, "Label3", -1, -1, 8520, 1440, 2205, 240, "Aggregatzust. bei 25°C:", kCaptionFont, AutoSize, "g=gasförmig / l=flüssig / s=fest"},
+    {Kind::Label, "aggre", -1, -1, 10800, 1440, 495, 255, {}, kValueFont, NoFlags, "g=gasförmig / l=flüssig / s=solid"},
+    {Kind::Label, "lbl_dichte", -1, -1, 5520, 1920, 2625, 240, "Dichte in g*cm^-3 bei 25°C: ", kCaptionFont, AutoSize, "Dichte gasförmiger Stoffe bei 0°C"},
+    {Kind::Label, "dichte", -1, -1, 8160, 1920, 1695, 255, {}, kValueFont},
+    {Kind::Label, "lbl_molar", -1, -1, 5520, 2400, 1425, 240, "Molare Masse: ", kCaptionFont, AutoSize},
+    {Kind::Label, "molar", -1, -1, 6960, 2400, 1695, 255, {}, kValueFont},
+    {Kind::Label, "lbl_schmelz", -1, -1, 5520, 2880, 1995, 240, "Schmelztemperatur: ", kCaptionFont, AutoSize, kTempTip},
+    {Kind::Label, "schmelz", -1, -1, 7560, 2880, 1095, 255, {}, kValueFont},
+    {Kind::Label, "lbl_sied", -1, -1, 8760, 2880, 1155, 240, "Siedetemp.:", kCaptionFont, AutoSize, kTempTip},
+    {Kind::Label, "Sied", -1, -1, 9960, 2880, 1335, 255, {}, kValueFont},
+    {Kind::Label, "lbl_se", -1, -1, 5520, 3360, 1785, 240, "Standard-Entropie:", kCaptionFont, AutoSize},
+    {Kind::Label, "se", -1, -1, 7440, 3360, 2895, 255, {}, kValueFont},
+    {Kind::Label, "lbl_bildung", -1, -1, 5520, 3840, 2715, 240, "Standard-Bildungsenthalpie:", kCaptionFont, AutoSize},
+    {Kind::Label, "sbe", -1, -1, 8400, 3840, 2775, 255, {}, kValueFont},
+    {Kind::Label, "lbl_fsbe", -1, -1, 5520, 4320, 3270, 240, "Freie Standard-Bildungsentahlpie:", kCaptionFont, AutoSize},
+    {Kind::Label, "fsbe", -1, -1, 8880, 4320, 2175, 255, {}, kValueFont},
+    {Kind::TextBox, "Textfeld", -1, 13, 5520, 4680, 5535, 1935, {}, kStandardFont, ReadOnly | WordWrap},
+    {Kind::Button, "Command1", -1, 25, 3480, 6120, 1335, 495, "&Kopieren"},
 };
 
 constexpr Line kLines[] = {
@@ -64,8 +59,8 @@ constexpr Line kLines[] = {
 // One row of the panel: caption label, value label, the record field and the
 // unit appended to it.
 struct PanelRow {
-    const char *caption;
-    const char *value;
+    std::string_view caption;
+    std::string_view value;
     std::string_view CompoundRecord::*field;
     const char *unit;
 };
@@ -94,35 +89,41 @@ QString joined(const CompoundRecord &r)
 
 } // namespace
 
-Verbauswahl::Verbauswahl(QWidget *owner)
-    : FormWindow(owner, kClientWidth, kClientHeight)
+Verbauswahl::Verbauswahl(const WindowSpec &spec, QWidget *owner)
+    : FormWindow(spec, owner)
 {
-    setObjectName(QStringLiteral("verbauswahl"));
-    setWindowTitle(QStringLiteral("Verbindung auswählen"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-        | Qt::WindowCloseButtonHint);
-    setWindowIcon(pictureIcon(picture::mainIcon));
 }
 
 Verbauswahl::~Verbauswahl() = default;
 
-void Verbauswahl::buildControls()
+std::span<const Control> Verbauswahl::controls()
 {
-    build(this, kControls);
-    buildLines(this, kLines);
-    connect(control<QListWidget>(this, "lb_name"), &QListWidget::itemSelectionChanged, this,
-        [this] { entryChosen(Key::Name); });
-    connect(control<QListWidget>(this, "lb_verb"), &QListWidget::itemSelectionChanged, this,
-        [this] { entryChosen(Key::Formula); });
+    return kControls;
+}
+
+std::span<const Line> Verbauswahl::lines()
+{
+    return kLines;
+}
+
+void Verbauswahl::bindControls()
+{
+    ui_.lb_name = bindControl<FormList>(this, "lb_name");
+    ui_.lb_verb = bindControl<FormList>(this, "lb_verb");
+    ui_.Textfeld = bindControl<QPlainTextEdit>(this, "Textfeld");
+    for (std::size_t i = 0; i < std::size(kRows); ++i)
+        ui_.rows[i]
+            = {bindControl<QLabel>(this, kRows[i].caption), bindControl<QLabel>(this, kRows[i].value)};
+    connect(ui_.lb_name, &QListWidget::itemSelectionChanged, this, [this] { entryChosen(Key::Name); });
+    connect(ui_.lb_verb, &QListWidget::itemSelectionChanged, this, [this] { entryChosen(Key::Formula); });
     connect(
-        control<QPushButton>(this, "cancel_button"), &QPushButton::clicked, this, [this] { unload(true); });
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Verbauswahl::copyClicked);
+        bindControl<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Verbauswahl::copyClicked);
 }
 
 void Verbauswahl::loadStep()
 {
     for (std::size_t i = 0; i < std::size(kRows); ++i)
-        savedCaptions_[i] = control<QLabel>(this, kRows[i].caption)->text();
+        savedCaptions_[i] = ui_.rows[i].first->text();
 
     table_ = std::make_unique<CompoundTable>();
     QStringList names;
@@ -133,10 +134,10 @@ void Verbauswahl::loadStep()
         names << qs(table_->slot(slot).name);
         formulas << qs(table_->slot(slot).formula);
     }
-    fillSorted(control<QListWidget>(this, "lb_name"), names);
-    fillSorted(control<QListWidget>(this, "lb_verb"), formulas);
+    ui_.lb_name->setEntries(names);
+    ui_.lb_verb->setEntries(formulas);
     showing_ = false;
-    control<QListWidget>(this, "lb_name")->setFocus();
+    ui_.lb_name->setFocus();
 }
 
 void Verbauswahl::unloadStep()
@@ -147,9 +148,9 @@ void Verbauswahl::unloadStep()
 
 void Verbauswahl::entryChosen(Key key)
 {
-    auto *chosen = control<QListWidget>(this, key == Key::Name ? "lb_name" : "lb_verb");
-    auto *other = control<QListWidget>(this, key == Key::Name ? "lb_verb" : "lb_name");
-    const QListWidgetItem *item = selectedEntry(chosen);
+    FormList *chosen = key == Key::Name ? ui_.lb_name : ui_.lb_verb;
+    FormList *other = key == Key::Name ? ui_.lb_verb : ui_.lb_name;
+    const QListWidgetItem *item = chosen->selectedEntry();
     if (!item || !table_)
         return;
     const QString searchKey = item->text();
@@ -170,17 +171,14 @@ void Verbauswahl::entryChosen(Key key)
 void Verbauswahl::showSlot(const CompoundRecord &record)
 {
     for (std::size_t i = 0; i < std::size(kRows); ++i) {
-        const PanelRow &row = kRows[i];
-        auto *caption = control<QLabel>(this, row.caption);
-        auto *value = control<QLabel>(this, row.value);
+        auto [caption, value] = ui_.rows[i];
         caption->setText(savedCaptions_[i]);
-        value->setText(qs(record.*row.field) + QString::fromUtf8(row.unit));
+        value->setText(qs(record.*kRows[i].field) + QString::fromUtf8(kRows[i].unit));
     }
-    control<QPlainTextEdit>(this, "Textfeld")->setPlainText(joined(record));
-    for (const PanelRow &row : kRows) {
-        auto *caption = control<QLabel>(this, row.caption);
-        auto *value = control<QLabel>(this, row.value);
-        if (value->text() == QStringLiteral("-") + QString::fromUtf8(row.unit)) {
+    ui_.Textfeld->setPlainText(joined(record));
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        auto [caption, value] = ui_.rows[i];
+        if (value->text() == QStringLiteral("-") + QString::fromUtf8(kRows[i].unit)) {
             caption->clear();
             value->clear();
         }
@@ -195,13 +193,14 @@ QString Verbauswahl::clipboardText() const
         return {};
     QString out;
     for (int i : kReadingOrder) {
-        const QString caption = control<QLabel>(this, kRows[i].caption)->text();
+        const auto [captionLabel, value] = ui_.rows[static_cast<std::size_t>(i)];
+        const QString caption = captionLabel->text();
         if (caption.isEmpty())
             continue;
         const QString separator = caption.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" ");
-        out += caption + separator + control<QLabel>(this, kRows[i].value)->text() + QLatin1Char('\n');
+        out += caption + separator + value->text() + QLatin1Char('\n');
     }
-    const QString description = control<QPlainTextEdit>(this, "Textfeld")->toPlainText();
+    const QString description = ui_.Textfeld->toPlainText();
     if (!description.isEmpty())
         out += QLatin1Char('\n') + description + QLatin1Char('\n');
     return out;

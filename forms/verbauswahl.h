@@ -10,25 +10,28 @@
 #include <array>
 #include <memory>
 
-class QListWidget;
+class QPlainTextEdit;
 
 namespace kemora::forms {
 
 class Verbauswahl final : public FormWindow {
     Q_OBJECT
 public:
-    explicit Verbauswahl(QWidget *owner = nullptr);
+    Verbauswahl(const WindowSpec &spec, QWidget *owner);
     ~Verbauswahl() override;
+
+    static std::span<const Control> controls();
+    static std::span<const Line> lines();
 
     // The text that "&Kopieren" puts on the clipboard; empty while no
     // compound is shown.
     QString clipboardText() const;
 
 protected:
-    void buildControls() override;
+    void bindControls() override;
+    void unbindControls() override { ui_ = {}; }
     void loadStep() override;
     void unloadStep() override;
-    void place() override { centreOverOwner(); }
 
 private:
     enum class Key { Name, Formula };
@@ -36,6 +39,12 @@ private:
     void showSlot(const CompoundRecord &record);
     void copyClicked();
 
+    struct Ui {
+        FormList *lb_name, *lb_verb;
+        QPlainTextEdit *Textfeld;
+        // caption and value label of each panel row, in the order of kRows
+        std::array<std::pair<QLabel *, QLabel *>, 10> rows;
+    } ui_ {};
     std::unique_ptr<CompoundTable> table_;
     std::array<QString, 10> savedCaptions_;
     bool showing_ = false;

@@ -4,7 +4,15 @@
 
 #include "app/application.h"
 #include "app/navigation.h"
+#include "forms/Ele.h"
+#include "forms/Hilfe.h"
+#include "forms/S_saetze.h"
 #include "forms/form_builder.h"
+#include "forms/frmAbout.h"
+#include "forms/lexikon.h"
+#include "forms/r_saetze.h"
+#include "forms/spannung.h"
+#include "forms/verbauswahl.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,7 +24,12 @@
 
 namespace kemora::test {
 
-using forms::control;
+// Finds a control of a window by its design name (and index, for a control
+// array), as a user would point at it; nullptr if there is none.
+template <class T> T *control(const QWidget *window, const char *name, int index = -1)
+{
+    return qobject_cast<T *>(forms::findControl(window, name, index));
+}
 
 inline void setUpApplication()
 {
@@ -27,10 +40,10 @@ inline void setUpApplication()
 inline forms::MainForm *startToMainWindow()
 {
     app::startUp();
-    QTest::keyClick(app::windows().frmSplash.get(), Qt::Key_Space);
+    QTest::keyClick(app::windows().frmSplash, Qt::Key_Space);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return app::windows().mainForm.get();
+    return app::windows().mainForm;
 }
 
 inline void closeEverything()

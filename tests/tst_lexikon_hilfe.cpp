@@ -132,7 +132,7 @@ void TestLexikonHilfe::glossaryHelpButtonIsInert()
     forms::FormWindow *w = open("mnueTexte");
     clickButton(w, "cmd_help");
     QCOMPARE(app::openSecondaryWindow(), w);
-    QVERIFY(!app::windows().Hilfe);
+    QVERIFY(!app::windows()[forms::Window::Hilfe].get());
 }
 
 void TestLexikonHilfe::glossaryReopensAfresh()
@@ -140,7 +140,7 @@ void TestLexikonHilfe::glossaryReopensAfresh()
     forms::FormWindow *w = open("mnueTexte");
     QVERIFY(selectEntry(control<QListWidget>(w, "lb_wort"), QStringLiteral("Mol")));
     clickButton(w, "cmd_exit");
-    QVERIFY(!app::windows().lexikon);
+    QVERIFY(!app::windows()[forms::Window::lexikon].get());
     w = open("mnueTexte");
     QVERIFY(control<QListWidget>(w, "lb_wort")->selectedItems().isEmpty());
     QCOMPARE(labelText(w, "lbl_headline"), QString());

@@ -41,73 +41,60 @@ namespace {
 
 // What one step does.
 enum class Step {
-    Click,          // left, right or double click at a random point of the active window
-    Hover,          // a mouse move without buttons
-    Key,            // a letter, digit or punctuation key, some with Shift or Ctrl
-    Navigate,       // Tab, Backtab, Enter, Esc, arrows, Home, End, page keys, Space
-    AccessKey,      // Alt with an access key of the active window, or any letter
-    ListByMouse,    // a click on an entry of a list box
+    Click, // left, right or double click at a random point of the active window
+    Hover, // a mouse move without buttons
+    Key, // a letter, digit or punctuation key, some with Shift or Ctrl
+    Navigate, // Tab, Backtab, Enter, Esc, arrows, Home, End, page keys, Space
+    AccessKey, // Alt with an access key of the active window, or any letter
+    ListByMouse, // a click on an entry of a list box
     ListByKeyboard, // arrows, page keys and letters in a list box
-    MenuCommand,    // a command of the main menu, by mouse, keyboard or action
-    Element,        // an element button of the periodic table
-    Type,           // text typed into a text box
-    Paste,          // text put on the clipboard and pasted into a text box
-    Copy,           // Ctrl+A/Ctrl+C in a box, or the window's "&Kopieren"
-    Close,          // the window's close button, close box, Esc or access key
-    ProbeMain,      // input to the main window while a secondary window is open
+    MenuCommand, // a command of the main menu, by mouse, keyboard or action
+    Element, // an element button of the periodic table
+    Type, // text typed into a text box
+    Paste, // text put on the clipboard and pasted into a text box
+    Copy, // Ctrl+A/Ctrl+C in a box, or the window's "&Kopieren"
+    Close, // the window's close button, close box, Esc or access key
+    ProbeMain, // input to the main window while a secondary window is open
     Count
 };
 
-constexpr std::array<const char *, int(Step::Count)> kStepNames = {
-    "click", "hover", "key", "navigate", "access key", "list by mouse", "list by keyboard",
-    "menu command", "element", "type", "paste", "copy", "close", "probe main window"};
+constexpr std::array<const char *, int(Step::Count)> kStepNames
+    = {"click", "hover", "key", "navigate", "access key", "list by mouse", "list by keyboard", "menu command",
+        "element", "type", "paste", "copy", "close", "probe main window"};
 
 using Weights = std::array<int, int(Step::Count)>;
 
-// The secondary windows: the command that opens each and its close button.
-struct WindowCase {
-    const char *objectName;
-    const char *action;  // menu action, or empty for an element button
-    const char *closeButton;
-};
+// The secondary windows, as the program's catalogue describes them.
+const app::WindowEntry *caseFor(const QString &objectName)
+{
+    for (const app::WindowEntry &e : app::catalogue()) {
+        if (objectName == forms::qs(e.spec.objectName))
+            return &e;
+    }
+    return nullptr;
+}
 
-constexpr std::array<WindowCase, 8> kWindows = {{
-    {"Ele", "", "Command1"},
-    {"verbauswahl", "mnuverbind", "cancel_button"},
-    {"lexikon", "mnueTexte", "cmd_exit"},
-    {"Hilfe", "mnuhelp", "Command1"},
-    {"S_sätze", "mnu_s", "leave"},
-    {"r_sätze", "mnu_r", "leave"},
-    {"spannung", "mnuSpannung", "Command1"},
-    {"frmAbout", "mnuinfo", "cmdOK"},
-}};
-
-// The text boxes that show data and take no input.
-struct Box {
-    const char *window;
-    const char *box;
-};
-constexpr Box kReadOnlyBoxes[] = {{"Ele", "Text"}, {"verbauswahl", "Textfeld"}};
-
+// The text boxes that show data and take no input: the read-only ones.
 bool showsDataOnly(const QWidget *box)
 {
-    for (const Box &b : kReadOnlyBoxes) {
-        if (box->window()->objectName() == QLatin1String(b.window) && box->objectName() == QLatin1String(b.box))
+    const app::WindowEntry *e = caseFor(box->window()->objectName());
+    if (!e)
+        return false;
+    for (const forms::Control &c : e->spec.controls) {
+        if (c.kind == forms::Kind::TextBox && (c.flags & forms::ReadOnly)
+            && box->objectName() == forms::qs(c.name))
             return true;
     }
     return false;
 }
 
-const WindowCase *caseFor(const QString &objectName)
-{
-    for (const WindowCase &c : kWindows) {
-        if (objectName == QString::fromUtf8(c.objectName))
-            return &c;
-    }
-    return nullptr;
-}
+// Counts the main window's requests to open a window.
+struct RequestCounter {
+    qsizetype n = 0;
+    qsizetype count() const { return n; }
+};
 
-constexpr qsizetype kMaxPaste = qsizetype{10} * 1024 * 1024;
+constexpr qsizetype kMaxPaste = qsizetype {10} * 1024 * 1024;
 constexpr int kLongPaste = 256 * 1024;
 
 // Qt's offscreen platform says so for every raise(); nothing to learn from it.
@@ -201,10 +188,7 @@ public:
 
     static QWindow *handle(QWidget *window) { return window ? window->windowHandle() : nullptr; }
 
-    static QPoint inWindow(const QWidget *widget, QPoint pos)
-    {
-        return widget->mapTo(widget->window(), pos);
-    }
+    static QPoint inWindow(const QWidget *widget, QPoint pos) { return widget->mapTo(widget->window(), pos); }
 
     // Some context menus (a scroll bar's) run a loop of their own until they
     // close. Before each input, leave a note for such a loop: it gets the
@@ -220,7 +204,7 @@ public:
     }
 
     void click(QWidget *widget, QPoint pos, Qt::MouseButton button = Qt::LeftButton,
-               Qt::KeyboardModifiers mods = {}, bool twice = false)
+        Qt::KeyboardModifiers mods = {}, bool twice = false)
     {
         QWindow *w = handle(widget->window());
         if (!w)
@@ -249,10 +233,9 @@ public:
             Qt::KeyboardModifier flag;
             Qt::Key key;
         };
-        static constexpr Modifier modifiers[] = {{Qt::MetaModifier, Qt::Key_Meta},
-                                                 {Qt::AltModifier, Qt::Key_Alt},
-                                                 {Qt::ControlModifier, Qt::Key_Control},
-                                                 {Qt::ShiftModifier, Qt::Key_Shift}};
+        static constexpr Modifier modifiers[]
+            = {{Qt::MetaModifier, Qt::Key_Meta}, {Qt::AltModifier, Qt::Key_Alt},
+                {Qt::ControlModifier, Qt::Key_Control}, {Qt::ShiftModifier, Qt::Key_Shift}};
         Qt::KeyboardModifiers held = mods;
         for (const Modifier &m : modifiers) {
             if (!(mods & m.flag))
@@ -279,18 +262,17 @@ public:
     // ---- text ----
     QChar randomChar()
     {
-        static const QString alphabet = QStringLiteral(
-            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,;:-_+*/()[]{}<>=?!\"'#%&$@|~^`\\"
-            "äöüÄÖÜß°µ²³€→⇔₂₃⁺⁻αβγΔΩ");
+        static const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0"
+                                                       "123456789 .,;:-_+*/()[]{}<>=?!\"'#%&$@|~^`\\"
+                                                       "äöüÄÖÜß°µ²³€→⇔₂₃⁺⁻αβγΔΩ");
         switch (below(20)) {
         case 0:
-            return QChar(char16_t(below(32)));  // C0 controls, NUL included
+            return QChar(char16_t(below(32))); // C0 controls, NUL included
         case 1:
-            return QChar(char16_t(0xD800 + below(0x800)));  // a lone surrogate half
+            return QChar(char16_t(0xD800 + below(0x800))); // a lone surrogate half
         case 2: {
-            static const char16_t odd[] = {0x7f, 0x85, 0xa0, 0xad, 0x200b, 0x200e, 0x200f, 0x202e,
-                                           0x2028, 0x2029, 0xfeff, 0xfffd, 0xfffe, 0xffff, 0x0301,
-                                           0x05d0, 0x0627, 0x0e01, 0x4e2d, 0x1100};
+            static const char16_t odd[] = {0x7f, 0x85, 0xa0, 0xad, 0x200b, 0x200e, 0x200f, 0x202e, 0x2028,
+                0x2029, 0xfeff, 0xfffd, 0xfffe, 0xffff, 0x0301, 0x05d0, 0x0627, 0x0e01, 0x4e2d, 0x1100};
             return QChar(pick(odd));
         }
         case 3:
@@ -309,7 +291,7 @@ public:
                 static const QString plain = QStringLiteral("abcdefghijklmnopqrstuvwxyzÄÖÜäöüß0123456789 ");
                 text += plain.at(below(int(plain.size())));
             } else if (below(40) == 0 && length - text.size() >= 2) {
-                text += QString::fromUtf16(u"\U0001F9EA");  // a paired surrogate: test tube
+                text += QString::fromUtf16(u"\U0001F9EA"); // a paired surrogate: test tube
             } else {
                 text += randomChar();
             }
@@ -411,7 +393,7 @@ public:
     {
         QCoreApplication::processEvents();
         for (int i = 0; i < 50 && buttonHeldDown(); ++i) {
-            QTimer::singleShot(200, qApp, [] {});  // never wait for nothing
+            QTimer::singleShot(200, qApp, [] {}); // never wait for nothing
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -450,7 +432,7 @@ public:
             if (form && form->isLoaded() != form->isVisible())
                 return QStringLiteral("%1 is %2 but %3")
                     .arg(form->objectName(), form->isLoaded() ? "loaded" : "unloaded",
-                         form->isVisible() ? "visible" : "hidden");
+                        form->isVisible() ? "visible" : "hidden");
         }
         if (open.size() > 1) {
             QStringList names;
@@ -463,7 +445,8 @@ public:
                 return QStringLiteral("a modal window without a secondary window: %1")
                     .arg(QApplication::activeModalWidget()->objectName());
             if (app::openSecondaryWindow())
-                return QStringLiteral("the program thinks %1 is open").arg(app::openSecondaryWindow()->objectName());
+                return QStringLiteral("the program thinks %1 is open")
+                    .arg(app::openSecondaryWindow()->objectName());
             return {};
         }
         const forms::FormWindow *w = open.front();
@@ -490,13 +473,22 @@ public:
             note(QStringLiteral("click %1 at (%2,%3)").arg(window->objectName()).arg(pos.x()).arg(pos.y()));
             click(window, pos);
         } else if (r < 8) {
-            note(QStringLiteral("double click %1 at (%2,%3)").arg(window->objectName()).arg(pos.x()).arg(pos.y()));
+            note(QStringLiteral("double click %1 at (%2,%3)")
+                     .arg(window->objectName())
+                     .arg(pos.x())
+                     .arg(pos.y()));
             click(window, pos, Qt::LeftButton, {}, true);
         } else if (r < 9) {
-            note(QStringLiteral("right click %1 at (%2,%3)").arg(window->objectName()).arg(pos.x()).arg(pos.y()));
+            note(QStringLiteral("right click %1 at (%2,%3)")
+                     .arg(window->objectName())
+                     .arg(pos.x())
+                     .arg(pos.y()));
             click(window, pos, Qt::RightButton);
         } else {
-            note(QStringLiteral("shift click %1 at (%2,%3)").arg(window->objectName()).arg(pos.x()).arg(pos.y()));
+            note(QStringLiteral("shift click %1 at (%2,%3)")
+                     .arg(window->objectName())
+                     .arg(pos.x())
+                     .arg(pos.y()));
             click(window, pos, Qt::LeftButton, Qt::ShiftModifier);
         }
     }
@@ -522,9 +514,11 @@ public:
             mods = Qt::ShiftModifier;
             text = c.toUpper();
         }
-        const Qt::Key code = c.isLetterOrNumber() ? Qt::Key(c.toUpper().unicode())
-                                                  : (c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key(c.unicode()));
-        note(QStringLiteral("key %1 in %2").arg(QKeySequence(int(code) | int(mods)).toString(), window->objectName()));
+        const Qt::Key code = c.isLetterOrNumber()
+            ? Qt::Key(c.toUpper().unicode())
+            : (c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key(c.unicode()));
+        note(QStringLiteral("key %1 in %2")
+                 .arg(QKeySequence(int(code) | int(mods)).toString(), window->objectName()));
         key(window, code, text, mods);
     }
 
@@ -536,19 +530,30 @@ public:
             Qt::KeyboardModifiers mods;
         };
         static const K keys[] = {
-            {Qt::Key_Tab, "\t", {}},        {Qt::Key_Backtab, "", Qt::ShiftModifier},
-            {Qt::Key_Return, "\r", {}},     {Qt::Key_Enter, "\r", Qt::KeypadModifier},
-            {Qt::Key_Escape, "\x1b", {}},   {Qt::Key_Left, "", {}},
-            {Qt::Key_Right, "", {}},        {Qt::Key_Up, "", {}},
-            {Qt::Key_Down, "", {}},         {Qt::Key_Home, "", {}},
-            {Qt::Key_End, "", {}},          {Qt::Key_PageUp, "", {}},
-            {Qt::Key_PageDown, "", {}},     {Qt::Key_Space, " ", {}},
-            {Qt::Key_Down, "", Qt::ShiftModifier}, {Qt::Key_End, "", Qt::ControlModifier},
-            {Qt::Key_Delete, "\x7f", {}},   {Qt::Key_Backspace, "\b", {}},
-            {Qt::Key_Alt, "", {}},          {Qt::Key_F10, "", {}},
+            {Qt::Key_Tab, "\t", {}},
+            {Qt::Key_Backtab, "", Qt::ShiftModifier},
+            {Qt::Key_Return, "\r", {}},
+            {Qt::Key_Enter, "\r", Qt::KeypadModifier},
+            {Qt::Key_Escape, "\x1b", {}},
+            {Qt::Key_Left, "", {}},
+            {Qt::Key_Right, "", {}},
+            {Qt::Key_Up, "", {}},
+            {Qt::Key_Down, "", {}},
+            {Qt::Key_Home, "", {}},
+            {Qt::Key_End, "", {}},
+            {Qt::Key_PageUp, "", {}},
+            {Qt::Key_PageDown, "", {}},
+            {Qt::Key_Space, " ", {}},
+            {Qt::Key_Down, "", Qt::ShiftModifier},
+            {Qt::Key_End, "", Qt::ControlModifier},
+            {Qt::Key_Delete, "\x7f", {}},
+            {Qt::Key_Backspace, "\b", {}},
+            {Qt::Key_Alt, "", {}},
+            {Qt::Key_F10, "", {}},
         };
         const K &k = pick(keys);
-        note(QStringLiteral("key %1 in %2").arg(QKeySequence(int(k.code) | int(k.mods)).toString(), window->objectName()));
+        note(QStringLiteral("key %1 in %2")
+                 .arg(QKeySequence(int(k.code) | int(k.mods)).toString(), window->objectName()));
         key(window, k.code, QString::fromLatin1(k.text), k.mods);
     }
 
@@ -605,7 +610,8 @@ public:
             && list->selectedItems().value(0) == item) {
             const QString headline = labelText(window, "lbl_headline");
             if (headline != item->text())
-                return QStringLiteral("lexikon shows \"%1\" for the chosen \"%2\"").arg(headline, item->text());
+                return QStringLiteral("lexikon shows \"%1\" for the chosen \"%2\"")
+                    .arg(headline, item->text());
         }
         return {};
     }
@@ -627,7 +633,7 @@ public:
             settleEvents();
         }
         static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp,
-                                       Qt::Key_Home, Qt::Key_End, Qt::Key_Space};
+            Qt::Key_Home, Qt::Key_End, Qt::Key_Space};
         const int presses = 1 + below(5);
         for (int i = 0; i < presses && alive && list && list->isVisible(); ++i) {
             if (chance(30)) {
@@ -649,8 +655,8 @@ public:
 
     void doMenuCommand()
     {
-        static const char *const commands[] = {"mnu_s", "mnu_r", "mnuSpannung", "mnueTexte",
-                                               "mnuverbind", "mnuhelp", "mnuinfo"};
+        static const char *const commands[]
+            = {"mnu_s", "mnu_r", "mnuSpannung", "mnueTexte", "mnuverbind", "mnuhelp", "mnuinfo"};
         QAction *action = menuAction(pick(commands));
         QMenuBar *bar = main()->menuBar();
         const int how = below(3);
@@ -662,7 +668,7 @@ public:
             return;
         }
         // Through the menu bar: the path of menus down to the command.
-        QList<QAction *> path{action};
+        QList<QAction *> path {action};
         for (QObject *o = action->parent(); auto *menu = qobject_cast<QMenu *>(o); o = o->parent())
             path.prepend(menu->menuAction());
         if (how == 1) {
@@ -763,14 +769,16 @@ public:
             return {};
         const QString before = box->toPlainText();
         const QString text = randomText(1 + below(40));
-        note(QStringLiteral("type %1 characters into %2.%3").arg(text.size()).arg(window->objectName(), box->objectName()));
+        note(QStringLiteral("type %1 characters into %2.%3")
+                 .arg(text.size())
+                 .arg(window->objectName(), box->objectName()));
         for (qsizetype i = 0; i < text.size() && box && box->hasFocus(); ++i) {
             QString unit(text.at(i));
             if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
                 unit += text.at(++i);
             const QChar c = unit.at(0);
             const Qt::Key code = c.unicode() < 128 && c.isLetterOrNumber() ? Qt::Key(c.toUpper().unicode())
-                                 : c == QLatin1Char('\n')                  ? Qt::Key_Return
+                : c == QLatin1Char('\n')                                   ? Qt::Key_Return
                                                                            : Qt::Key_unknown;
             key(window, code, unit);
         }
@@ -799,7 +807,8 @@ public:
         if (QString problem = readOnlyKept(box, before); !problem.isEmpty())
             return problem;
         if (printable && box && !box->isReadOnly() && !text.isEmpty() && !box->toPlainText().contains(text))
-            return QStringLiteral("the pasted text is not in %1.%2").arg(window->objectName(), box->objectName());
+            return QStringLiteral("the pasted text is not in %1.%2")
+                .arg(window->objectName(), box->objectName());
         return {};
     }
 
@@ -889,10 +898,10 @@ public:
             doMenuCommand();
             return {};
         }
-        const WindowCase *c = caseFor(w->objectName());
+        const app::WindowEntry *c = caseFor(w->objectName());
         if (!c)
             return QStringLiteral("unknown window %1").arg(w->objectName());
-        QPushButton *button = control<QPushButton>(w, c->closeButton);
+        QPushButton *button = control<QPushButton>(w, c->spec.closeButton.data());
         const int how = below(4);
         bool mustClose = true;
         if (how == 0 && button) {
@@ -907,7 +916,7 @@ public:
                 note(QStringLiteral("Alt+%1 in %2").arg(c0).arg(w->objectName()));
                 key(w, mnemonic[0].key(), QString(c0), Qt::AltModifier);
             }
-            mustClose = false;  // another button of the window may share the letter
+            mustClose = false; // another button of the window may share the letter
         } else if (how == 2) {
             note(QStringLiteral("Esc in %1").arg(w->objectName()));
             key(w, Qt::Key_Escape, QStringLiteral("\x1b"));
@@ -920,12 +929,12 @@ public:
         if (mustClose && secondary())
             return QStringLiteral("%1 is still open after closing it").arg(secondary()->objectName());
         if (!secondary())
-            closed_.insert(QString::fromUtf8(c->objectName));
+            closed_.insert(forms::qs(c->spec.objectName));
         return {};
     }
 
     // Input to the main window while a secondary window is up must go nowhere.
-    QString doProbeMain(QSignalSpy &requests)
+    QString doProbeMain(RequestCounter &requests)
     {
         const QPointer<forms::FormWindow> w = secondary();
         if (!w)
@@ -953,7 +962,8 @@ public:
             static const char mnemonics[] = {'t', 'v', 'a', 'f'};
             const char m = pick(mnemonics);
             note(QStringLiteral("probe: Alt+%1 on the main window").arg(QLatin1Char(m)));
-            key(main(), Qt::Key(QChar::fromLatin1(m).toUpper().unicode()), QString(QLatin1Char(m)), Qt::AltModifier);
+            key(main(), Qt::Key(QChar::fromLatin1(m).toUpper().unicode()), QString(QLatin1Char(m)),
+                Qt::AltModifier);
         } else {
             const QPoint pos(below(main()->width()), below(main()->height()));
             note(QStringLiteral("probe: click the main window at (%1,%2)").arg(pos.x()).arg(pos.y()));
@@ -972,11 +982,12 @@ public:
         if (main()->focusWidget() != focusBefore)
             return QStringLiteral("the focus moved in the main window while %1 was open").arg(name);
         if (target->isDown())
-            return QStringLiteral("%1 of the main window is pressed while %2 is open").arg(target->objectName(), name);
+            return QStringLiteral("%1 of the main window is pressed while %2 is open")
+                .arg(target->objectName(), name);
         return {};
     }
 
-    QString doStep(Step s, QSignalSpy &requests)
+    QString doStep(Step s, RequestCounter &requests)
     {
         QWidget *window = activeWindow();
         switch (s) {
@@ -1024,7 +1035,7 @@ public:
     int step_ = 0;
     QMap<QString, int> opened_;
     QSet<QString> closed_;
-    std::array<int, int(Step::Count)> done_{};
+    std::array<int, int(Step::Count)> done_ {};
     QPointer<forms::FormWindow> lastOpen_;
 
 private:
@@ -1051,7 +1062,7 @@ private:
     int events_ = 0;
     int rows_ = 0;
     std::unique_ptr<Monkey> monkey_;
-    std::unique_ptr<QSignalSpy> requests_;
+    RequestCounter requests_;
 };
 
 void TestMonkey::initTestCase()
@@ -1073,7 +1084,7 @@ void TestMonkey::initTestCase()
     const int noise = m.below(12);
     for (int i = 0; i < noise; ++i) {
         static const Qt::Key silent[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Left, Qt::Key_Down,
-                                         Qt::Key_F1,    Qt::Key_F5,      Qt::Key_Home, Qt::Key_CapsLock};
+            Qt::Key_F1, Qt::Key_F5, Qt::Key_Home, Qt::Key_CapsLock};
         if (m.chance(60)) {
             const Qt::Key k = m.pick(silent);
             m.note(QStringLiteral("splash: key %1").arg(QKeySequence(k).toString()));
@@ -1084,7 +1095,8 @@ void TestMonkey::initTestCase()
             m.click(splash, pos, Qt::RightButton);
         }
         Monkey::settleEvents();
-        QVERIFY2(app::windows().frmSplash && !app::windows().mainForm, qPrintable(m.failure("the splash went on")));
+        QVERIFY2(app::windows().frmSplash && !app::windows().mainForm,
+            qPrintable(m.failure("the splash went on")));
     }
     if (m.chance(50)) {
         const QChar c(char16_t(u'a' + m.below(26)));
@@ -1097,18 +1109,20 @@ void TestMonkey::initTestCase()
     }
     Monkey::settleEvents();
     QVERIFY2(!app::windows().frmSplash && m.main() && m.main()->isVisible(),
-             qPrintable(m.failure("the splash did not go on")));
-    requests_ = std::make_unique<QSignalSpy>(m.main(), &forms::MainForm::openRequested);
+        qPrintable(m.failure("the splash did not go on")));
+    requests_ = {};
+    connect(m.main(), &forms::MainForm::commandChosen, this, [this] { ++requests_.n; });
+    connect(m.main(), &forms::MainForm::elementChosen, this, [this] { ++requests_.n; });
 }
 
 void TestMonkey::monkey_data()
 {
     QTest::addColumn<Weights>("weights");
     // click hover key navigate access list-mouse list-keys menu element type paste copy close probe
-    QTest::newRow("mixed") << Weights{12, 3, 6, 8, 5, 8, 6, 6, 6, 6, 4, 5, 7, 6};
-    QTest::newRow("mouse") << Weights{30, 6, 1, 2, 1, 12, 2, 6, 10, 1, 1, 4, 6, 6};
-    QTest::newRow("keyboard") << Weights{3, 0, 18, 20, 10, 2, 12, 8, 3, 6, 2, 4, 6, 6};
-    QTest::newRow("text") << Weights{6, 1, 6, 6, 3, 6, 3, 8, 2, 18, 12, 10, 5, 4};
+    QTest::newRow("mixed") << Weights {12, 3, 6, 8, 5, 8, 6, 6, 6, 6, 4, 5, 7, 6};
+    QTest::newRow("mouse") << Weights {30, 6, 1, 2, 1, 12, 2, 6, 10, 1, 1, 4, 6, 6};
+    QTest::newRow("keyboard") << Weights {3, 0, 18, 20, 10, 2, 12, 8, 3, 6, 2, 4, 6, 6};
+    QTest::newRow("text") << Weights {6, 1, 6, 6, 3, 6, 3, 8, 2, 18, 12, 10, 5, 4};
     rows_ = 4;
 }
 
@@ -1122,7 +1136,7 @@ void TestMonkey::monkey()
     const int hugeAt = hugePaste ? m.below(steps) : -1;
     for (m.step_ = 0; m.step_ < steps; ++m.step_) {
         const Step s = m.step_ == hugeAt ? Step::Paste : m.pickStep(weights);
-        const QString problem = m.step_ == hugeAt ? m.doHugePaste() : m.doStep(s, *requests_);
+        const QString problem = m.step_ == hugeAt ? m.doHugePaste() : m.doStep(s, requests_);
         QVERIFY2(problem.isEmpty(), qPrintable(m.failure(problem)));
         m.settle();
         const QString broken = m.checkRule();
@@ -1143,26 +1157,26 @@ void TestMonkey::everyWindowOpenedAndClosed()
 {
     // A short run may miss a window: open and close what it did not.
     Monkey &m = *monkey_;
-    for (const WindowCase &c : kWindows) {
-        const QString name = QString::fromUtf8(c.objectName);
+    for (const app::WindowEntry &c : app::catalogue()) {
+        const QString name = forms::qs(c.spec.objectName);
         if (m.opened_.contains(name) && m.closed_.contains(name))
             continue;
         if (forms::FormWindow *open = m.secondary())
-            control<QPushButton>(open, caseFor(open->objectName())->closeButton)->click();
+            control<QPushButton>(open, caseFor(open->objectName())->spec.closeButton.data())->click();
         m.settle();
-        if (*c.action) {
-            m.menuAction(c.action)->trigger();
+        if (!c.menuCommand.empty()) {
+            m.menuAction(c.menuCommand.data())->trigger();
         } else {
             QPushButton *he = m.main()->findChild<QPushButton *>(QStringLiteral("he"));
             m.click(he, he->rect().center());
         }
         m.settle();
-        QVERIFY2(m.secondary() && m.secondary()->objectName() == name, c.objectName);
+        QVERIFY2(m.secondary() && m.secondary()->objectName() == name, qPrintable(name));
         QVERIFY2(m.checkRule().isEmpty(), qPrintable(m.checkRule()));
-        m.click(control<QPushButton>(m.secondary(), c.closeButton),
-                control<QPushButton>(m.secondary(), c.closeButton)->rect().center());
+        QPushButton *close = control<QPushButton>(m.secondary(), c.spec.closeButton.data());
+        m.click(close, close->rect().center());
         m.settle();
-        QVERIFY2(!m.secondary(), c.objectName);
+        QVERIFY2(!m.secondary(), qPrintable(name));
         QVERIFY2(m.checkRule().isEmpty(), qPrintable(m.checkRule()));
     }
 }
@@ -1187,7 +1201,7 @@ void TestMonkey::cleanupTestCase()
         for (const QWidget *w : QApplication::topLevelWidgets())
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
     }
-    requests_.reset();
+    requests_ = {};
     closeEverything();
 }
 

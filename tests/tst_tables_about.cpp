@@ -132,7 +132,7 @@ void TestTablesAbout::seriesTables()
             dark += qGray(image.pixel(2 + x, 2 + y)) < 100 ? 1 : 0;
     QVERIFY(dark > 50);
     clickButton(w, "Command1");
-    QVERIFY(!app::windows().spannung);
+    QVERIFY(!app::windows()[forms::Window::spannung].get());
 }
 
 void TestTablesAbout::formulasGetRealSubAndSuperscripts()
@@ -155,7 +155,7 @@ void TestTablesAbout::aboutTexts()
         QCOMPARE(w->focusWidget(), control<QPushButton>(w, "cmdOK"));
         clickButton(w, "cmdOK");
         QVERIFY(!w->isVisible());
-        QCOMPARE(app::windows().frmAbout.get(), w); // OK keeps the reference
+        QCOMPARE(app::windows()[forms::Window::frmAbout].get(), w); // OK keeps the reference
     }
 }
 

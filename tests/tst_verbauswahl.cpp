@@ -57,7 +57,7 @@ void TestVerbauswahl::cleanup()
 {
     if (auto *w = app::openSecondaryWindow())
         clickButton(w, "cancel_button");
-    QVERIFY(!app::windows().verbauswahl);
+    QVERIFY(!app::windows()[forms::Window::verbauswahl].get());
 }
 
 QStringList TestVerbauswahl::panel() const
@@ -244,7 +244,7 @@ void TestVerbauswahl::reopenStartsAfresh()
 {
     QVERIFY(selectEntry(names(), QStringLiteral("Wasser")));
     window_->close(); // the close box keeps the reference
-    QCOMPARE(app::windows().verbauswahl.get(), window_);
+    QCOMPARE(app::windows()[forms::Window::verbauswahl].get(), window_);
     init();
     QVERIFY(names()->selectedItems().isEmpty());
     QCOMPARE(names()->count(), 371);

@@ -18,7 +18,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -77,7 +79,8 @@ QWidget *openWindow(const Shot &shot)
 {
     using namespace kemora;
     if (shot.elementButton) {
-        auto *button = forms::control<QPushButton>(app::windows().mainForm.get(), shot.elementButton);
+        auto *button = qobject_cast<QPushButton *>(
+            forms::findControl(app::windows().mainForm.get(), shot.elementButton, -1));
         if (!button) {
             complain(QStringLiteral("no element button %1").arg(QLatin1String(shot.elementButton)));
             return nullptr;
@@ -89,7 +92,7 @@ QWidget *openWindow(const Shot &shot)
     settle();
     forms::FormWindow *window = app::openSecondaryWindow();
     if (window && shot.list) {
-        auto *list = forms::control<QListWidget>(window, shot.list);
+        auto *list = qobject_cast<QListWidget *>(forms::findControl(window, shot.list, -1));
         const auto items = list ? list->findItems(QString::fromUtf8(shot.entry), Qt::MatchExactly)
                                 : QList<QListWidgetItem *>();
         if (items.isEmpty()) {
@@ -129,6 +132,13 @@ int main(int argc, char *argv[])
     kemora::app::closeSplash();
     settle();
     save(kemora::app::windows().mainForm.get(), dir, "main-window.png");
+
+    // Every window of the catalogue has its picture.
+    for (const kemora::app::WindowEntry &e : kemora::app::catalogue()) {
+        if (std::none_of(
+                std::begin(kShots), std::end(kShots), [&](const Shot &s) { return s.window == e.window; }))
+            complain(QStringLiteral("no picture of %1").arg(kemora::forms::qs(e.spec.objectName)));
+    }
 
     for (const Shot &shot : kShots) {
         QWidget *window = openWindow(shot);

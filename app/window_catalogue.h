@@ -1,0 +1,32 @@
+// The catalogue of the secondary windows: for each, everything that describes
+// it (name, title, size, frame, icon, placement, control table, close button)
+// and the menu command that opens it. The open/close rule, the tests, the
+// benchmark and the screenshot tool all read it; a new window is one entry
+// here plus its form.
+#pragma once
+
+#include "forms/form_window.h"
+
+#include <array>
+#include <string_view>
+
+namespace kemora::app {
+
+struct WindowEntry {
+    forms::Window window;
+    forms::WindowSpec spec;
+    // The objectName of the menu command that opens the window; empty for
+    // the element window, which the element buttons open.
+    std::string_view menuCommand;
+    forms::FormWindow *(*create)(const forms::WindowSpec &spec, QWidget *owner);
+};
+
+using WindowCatalogue = std::array<WindowEntry, forms::kWindowCount>;
+
+// Indexed by forms::Window.
+const WindowCatalogue &catalogue();
+const WindowEntry &entry(forms::Window window);
+// The entry whose menu command has this objectName, or nullptr.
+const WindowEntry *entryForCommand(std::string_view command);
+
+} // namespace kemora::app
