@@ -27,7 +27,7 @@ private:
     QListWidget *List1_ = nullptr;
 };
 
-// The entry text of a phrase, e.g. "R\t1\tIn trockenem Zustand gefährlich".
+// The entry text of a phrase, e.g. "R\t10\tEntzündlich".
 QString phraseEntry(char letter, const Phrase &phrase);
 
 } // namespace kemora::forms
