@@ -91,7 +91,9 @@ QFont fontFor(const Font &font);
 
 // Creates the controls under `canvas` in table order (which is the stacking
 // order, bottom to top) and returns nothing: windows find their controls by
-// objectName. Lines are drawn below every control.
+// objectName. Lines are drawn below every control. An auto-sized caption stays
+// within its designed width and ends at least 4 px before the next control on
+// its row, in a condensed type where its text needs it.
 void build(QWidget *canvas, std::span<const Control> controls);
 // Gives a widget made elsewhere the name, font, tooltip and place of its row.
 void applyControl(QWidget *widget, const Control &c);
@@ -149,7 +151,7 @@ protected:
 private:
     QString resource_;
     bool bordered_ = false;
-    QPixmap rendered_;  // the picture at the size and pixel ratio last painted
+    QPixmap rendered_; // the picture at the size and pixel ratio last painted
 };
 
 // A straight line drawn on the window background, below the controls.
