@@ -40,7 +40,7 @@ FrmAbout::FrmAbout(QWidget *owner)
     setWindowTitle(QStringLiteral("Test-Info"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
         | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(pictureIcon(picture::aboutIcon));
+    setWindowIcon(pictureIcon(picture::aboutIconSquare));
     setFixedSize(size()); // a fixed dialog frame
 }
 
