@@ -7,8 +7,10 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextItem>
 
+#include <climits>
 #include <cmath>
 
 using namespace kemora;
