@@ -155,8 +155,8 @@ void fitCaption(QLabel *label, const Control &c, const Control *next)
     label->adjustSize();
     if (c.flags & AlignRight)
         label->move(right - label->width() + 1, label->y());
-    // Nor may its trailing blanks reach under the value, also when the window
-    // sizes the caption to its text again later.
+    // Its trailing blanks may not reach under the value either, also when the
+    // window later sizes the caption to its text again.
     if (leftAligned && next)
         label->setMaximumWidth(std::max(room, 0));
 }
