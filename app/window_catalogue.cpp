@@ -84,7 +84,7 @@ WindowCatalogue makeCatalogue()
         // About's OK only unloads it; the next "&Info" shows the same window.
         {Window::frmAbout, {
             .objectName = "frmAbout", .title = "Test-Info", .clientWidth = 5730, .clientHeight = 3120,
-            .flags = kSizable | Qt::MSWindowsFixedSizeDialogHint, .fixedFrame = true, .icon = forms::picture::aboutIcon, .background = {},
+            .flags = kSizable | Qt::MSWindowsFixedSizeDialogHint, .fixedFrame = true, .icon = forms::picture::aboutIconSquare, .background = {},
             .placement = Placement::FixedOnScreen, .position = {2340, 1935},
             .controls = forms::FrmAbout::controls(), .lines = forms::FrmAbout::lines(),
             .closeButton = "cmdOK", .closeButtonKeepsReference = true},

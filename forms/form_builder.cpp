@@ -31,6 +31,11 @@ QFont fontFor(const Font &font)
 
 namespace {
 
+// The least visible gap between a caption and the value to its right.
+constexpr int kCaptionGap = 4;
+// Type condensed further than this is hard to read.
+constexpr int kMinimumStretch = 80;
+
 QWidget *parentFor(QWidget *canvas, const Control &c)
 {
     if (c.parent.empty())
@@ -101,6 +106,61 @@ QWidget *makeWidget(const Control &c, QWidget *parent)
     }
     }
     return nullptr;
+}
+
+// The nearest control to the right of `c` that shares its row: same parent,
+// and their designed rectangles overlap vertically.
+const Control *nextOnRow(std::span<const Control> controls, const Control &c)
+{
+    const Control *next = nullptr;
+    for (const Control &other : controls) {
+        if (&other == &c || other.parent != c.parent || other.left <= c.left)
+            continue;
+        if (other.top >= c.top + c.height || c.top >= other.top + other.height)
+            continue;
+        if (!next || other.left < next->left)
+            next = &other;
+    }
+    return next;
+}
+
+// An auto-sized label hugs its text, within its designed width; a left-aligned
+// caption with a value to its right on the same row also ends at least
+// kCaptionGap pixels before that value. The windows were laid out for fonts
+// whose hinted widths run a few pixels narrower than the metric-compatible ones
+// installed here, so a caption that would overrun is set in a slightly
+// condensed type instead, and the values stay where they are.
+void fitCaption(QLabel *label, const Control &c, const Control *next)
+{
+    const bool leftAligned = !(c.flags & (AlignRight | AlignCenter));
+    int room = px(c.width);
+    if (leftAligned && next)
+        room = std::min(room, px(next->left) - kCaptionGap - px(c.left));
+    // Trailing blanks take room but show nothing.
+    QString visible = qs(c.text);
+    while (visible.endsWith(QLatin1Char(' ')))
+        visible.chop(1);
+    const int textWidth = label->fontMetrics().horizontalAdvance(visible);
+    if (textWidth > room && room > 0) {
+        QFont condensed = label->font();
+        int stretch = std::max(kMinimumStretch, 100 * room / textWidth);
+        // Hinting does not scale the advance exactly with the stretch.
+        for (;; --stretch) {
+            condensed.setStretch(stretch);
+            if (stretch == kMinimumStretch || QFontMetrics(condensed).horizontalAdvance(visible) <= room)
+                break;
+        }
+        label->setFont(condensed);
+    }
+    // Right-aligned labels keep their right edge.
+    const int right = label->geometry().right();
+    label->adjustSize();
+    if (c.flags & AlignRight)
+        label->move(right - label->width() + 1, label->y());
+    // Its trailing blanks may not reach under the value either, also when the
+    // window later sizes the caption to its text again.
+    if (leftAligned && next)
+        label->setMaximumWidth(std::max(room, 0));
 }
 
 } // namespace
@@ -254,23 +314,8 @@ void build(QWidget *canvas, std::span<const Control> controls)
         applyControl(w, c);
         if (c.tab != kNoTab && w->focusPolicy() != Qt::NoFocus)
             keyboardOrder.emplace_back(c.tab, w);
-        if (c.kind == Kind::Label && (c.flags & AutoSize)) {
-            // The windows were laid out for fonts whose hinted widths run a few
-            // pixels narrower than the metric-compatible ones installed here.
-            // A caption that would outgrow its designed width, and so run into
-            // the value beside it, is set in a slightly condensed type instead.
-            const int textWidth = w->fontMetrics().horizontalAdvance(qs(c.text));
-            if (textWidth > w->width()) {
-                QFont condensed = w->font();
-                condensed.setStretch(std::max(80, 100 * w->width() / textWidth));
-                w->setFont(condensed);
-            }
-            // Auto-sized labels hug their text; right-aligned ones keep their right edge.
-            const int right = w->geometry().right();
-            w->adjustSize();
-            if (c.flags & AlignRight)
-                w->move(right - w->width() + 1, w->y());
-        }
+        if (c.kind == Kind::Label && (c.flags & AutoSize))
+            fitCaption(static_cast<QLabel *>(w), c, nextOnRow(controls, c));
         w->show();
     }
     std::stable_sort(keyboardOrder.begin(), keyboardOrder.end(),

@@ -99,7 +99,9 @@ QString withoutAccessKeys(const QString &caption);
 
 // Creates the controls under `canvas` in table order, which is the stacking
 // order (bottom to top); the tab column, not the row order, sets the keyboard
-// order. Lines are drawn below every control.
+// order. Lines are drawn below every control. An auto-sized caption stays
+// within its designed width and ends at least 4 px before the next control on
+// its row, in a condensed type where its text needs it.
 void build(QWidget *canvas, std::span<const Control> controls);
 // Gives a widget made elsewhere the name, font, tooltip and place of its row.
 void applyControl(QWidget *widget, const Control &c);

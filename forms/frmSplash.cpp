@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFrame>
 
 namespace kemora::forms {
 
@@ -94,15 +93,21 @@ bool FrmSplash::eventFilter(QObject *watched, QEvent *event)
 
 void FrmSplash::paintEvent(QPaintEvent *)
 {
-    // The fixed dialog border around the client area.
+    // The fixed dialog border around the client area: the classic raised
+    // edge, light and black outside, midlight and dark grey inside. Each line
+    // is filled as a rectangle, so it stays one whole device-independent pixel
+    // wide at any scale; bottom and right run the full length, as on a frame
+    // lit from the top left.
     QPainter painter(this);
-    QStyleOptionFrame option;
-    option.initFrom(this);
-    option.rect = rect();
-    option.lineWidth = 2;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Raised;
-    style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
+    const QPalette &pal = palette();
+    const auto edge = [&](const QRect &r, QPalette::ColorRole topLeft, QPalette::ColorRole bottomRight) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), pal.color(topLeft));
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), pal.color(topLeft));
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), pal.color(bottomRight));
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), pal.color(bottomRight));
+    };
+    edge(rect(), QPalette::Light, QPalette::Shadow);
+    edge(rect().adjusted(1, 1, -1, -1), QPalette::Midlight, QPalette::Dark);
 }
 
 } // namespace kemora::forms

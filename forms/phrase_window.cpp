@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTextOption>
 
 namespace kemora::forms {
 
@@ -28,21 +29,14 @@ public:
 
         const QRect area
             = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 0, 0, 0);
-        const QFontMetrics metrics(opt.font);
-        const int tabStop = tabDistance(metrics);
+        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+        layout.setWrapMode(QTextOption::NoWrap);
+        layout.setTabStopDistance(tabDistance(QFontMetrics(opt.font)));
         painter->save();
         painter->setFont(opt.font);
         painter->setPen(opt.palette.color(
             opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        int x = 0;
-        const auto fields = text.split(QLatin1Char('\t'));
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (i > 0)
-                x = (x / tabStop + 1) * tabStop;
-            painter->drawText(QRect(area.left() + x, area.top(), area.width() - x, area.height()),
-                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fields[i]);
-            x += metrics.horizontalAdvance(fields[i]);
-        }
+        painter->drawText(area, text, layout);
         painter->restore();
     }
 
@@ -50,15 +44,10 @@ public:
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         const QFontMetrics metrics(option.font);
-        const QString text = index.data().toString();
-        int x = 0;
-        const auto fields = text.split(QLatin1Char('\t'));
-        for (qsizetype i = 0; i < fields.size(); ++i) {
-            if (i > 0)
-                x = (x / tabDistance(metrics) + 1) * tabDistance(metrics);
-            x += metrics.horizontalAdvance(fields[i]);
-        }
-        size.setWidth(x + 10);
+        const QSizeF text = QFontMetricsF(option.font)
+                                .size(Qt::TextSingleLine | Qt::TextExpandTabs, index.data().toString(),
+                                    tabDistance(metrics));
+        size.setWidth(qRound(text.width()) + 10);
         return size;
     }
 

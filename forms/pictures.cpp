@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QtMath>
 
-#include <algorithm>
 #include <QSvgRenderer>
+#include <algorithm>
 
 namespace kemora::forms {
 
@@ -40,22 +40,7 @@ QPixmap picturePixmap(const QString &resource, QSize size, qreal devicePixelRati
 
 QIcon pictureIcon(const QString &resource)
 {
-    QSvgRenderer renderer(resource);
-    QIcon icon;
-    if (!renderer.isValid())
-        return icon;
-    const QSize natural = renderer.defaultSize();
-    for (int side : {16, 24, 32, 48, 64, 128}) {
-        QSize size = natural.scaled(side, side, Qt::KeepAspectRatio);
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        const QPointF offset((side - size.width()) / 2.0, (side - size.height()) / 2.0);
-        renderer.render(&painter, QRectF(offset, QSizeF(size)));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    return QIcon(resource);
 }
 
 } // namespace kemora::forms

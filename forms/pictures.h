@@ -17,13 +17,16 @@ inline constexpr const char *mainIcon = ":/icon_main.svg";
 inline constexpr const char *waterIcon = ":/icon_water.svg";
 inline constexpr const char *helpIcon = ":/icon_help.svg";
 inline constexpr const char *aboutIcon = ":/icon_about.svg";
+// The same drawing on a square view box, for the window icon.
+inline constexpr const char *aboutIconSquare = ":/icon_about_square.svg";
 inline constexpr const char *elementIcon = ":/icon_element.svg";
 } // namespace picture
 
 // The picture rendered to `size` device-independent pixels.
 QPixmap picturePixmap(const QString &resource, QSize size, qreal devicePixelRatio);
 
-// A window icon with renderings at the usual icon sizes.
+// A window icon from a square picture, drawn by Qt's SVG icon engine at
+// whatever size and pixel ratio it is shown.
 QIcon pictureIcon(const QString &resource);
 
 } // namespace kemora::forms

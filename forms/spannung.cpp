@@ -4,9 +4,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace kemora::forms {
@@ -15,6 +18,12 @@ namespace {
 
 constexpr int kRowPitch = 19; // pixels from one row to the next
 constexpr int kBorder = 2; // the picture boxes' standard border
+// Pixel sizes of the type: the rows, the two longest rows, and the least that
+// stays legible on a 96-dpi screen, for the text and for sub- and superscripts.
+constexpr qreal kTextSize = 14;
+constexpr qreal kSmallerSize = 12;
+constexpr qreal kMinTextSize = 12;
+constexpr qreal kMinScriptSize = 9;
 
 // clang-format off
 constexpr Control kControls[] = {
@@ -34,18 +43,62 @@ QFont tableFont(qreal pixelSize)
     return font;
 }
 
-// Draws one formula at `left`, vertically centred on the row, no wider than
-// `maxWidth`: a formula that would run into the next column gets a smaller type.
+// Sets a formula at `size` pixels. Qt would set sub- and superscripts at two
+// thirds of that, rounded down to whole points: 8 px in the smaller rows. They
+// get a size of their own instead, no less than kMinScriptSize, raised or
+// lowered from the baseline by hand. The serif face draws its "+" and "−" at
+// that size with grey strokes that blur into a smudge on a 96-dpi screen, so
+// charge signs come from a face made for the screen, hinted to whole pixels,
+// whose signs are also narrow enough for the longest rows.
+void layOutFormula(QTextDocument &doc, const QString &formula, qreal size)
+{
+    doc.setDefaultFont(tableFont(size));
+    doc.setHtml(formulaHtml(formula));
+    const qreal scriptSize = std::max(kMinScriptSize, std::round(size * 0.7));
+    struct Script {
+        int from, to;
+        bool super;
+    };
+    QList<Script> scripts;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const auto alignment = fragment.charFormat().verticalAlignment();
+            if (alignment == QTextCharFormat::AlignSuperScript
+                || alignment == QTextCharFormat::AlignSubScript)
+                scripts.append({fragment.position(), fragment.position() + fragment.length(),
+                    alignment == QTextCharFormat::AlignSuperScript});
+        }
+    }
+    QTextCursor cursor(&doc);
+    for (const Script &script : scripts) {
+        for (int at = script.from; at < script.to; ++at) {
+            QTextCharFormat format;
+            format.setVerticalAlignment(QTextCharFormat::AlignNormal);
+            format.setFontPointSize(scriptSize * 72.0 / 96.0);
+            format.setBaselineOffset(script.super ? 45 : -25);
+            if (const QChar c = doc.characterAt(at); c == u'+' || c == u'\u2212') {
+                format.setFontFamilies({QStringLiteral("DejaVu Sans Mono")});
+                format.setFontHintingPreference(QFont::PreferFullHinting);
+            }
+            cursor.setPosition(at);
+            cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(format);
+        }
+    }
+}
+
+// Draws one formula at `left`, vertically centred on the row, no wider than `maxWidth`:
+// a formula that would run into the next column gets a smaller type.
 void drawFormula(
-    QPainter &painter, const QString &formula, qreal left, qreal rowTop, qreal maxWidth, qreal size = 14)
+    QPainter &painter, const QString &formula, qreal left, qreal rowTop, qreal maxWidth, qreal size)
 {
     QTextDocument doc;
     doc.setDocumentMargin(0);
-    doc.setDefaultFont(tableFont(size));
-    doc.setHtml(formulaHtml(formula));
-    while (doc.idealWidth() > maxWidth && size > 8) {
+    layOutFormula(doc, formula, size);
+    while (doc.idealWidth() > maxWidth && size > kMinTextSize) {
         size -= 0.5;
-        doc.setDefaultFont(tableFont(size));
+        layOutFormula(doc, formula, size);
     }
     painter.save();
     painter.translate(left, rowTop + (kRowPitch - doc.size().height()) / 2.0);
@@ -135,19 +188,19 @@ void SeriesTable::paintEvent(QPaintEvent *)
     const qreal rightX = 0.52 * w;
     const qreal potentialX = 0.90 * w;
     painter.setPen(Qt::black);
-    painter.setFont(tableFont(14));
+    painter.setFont(tableFont(kTextSize));
     // The serif face has no double arrow; the fallback's is small, so it is
     // drawn larger to read as clearly as the formulas.
     QFont arrowFont = tableFont(20);
     arrowFont.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")});
     int top = 0;
     for (const HalfReaction &r : rows_) {
-        drawFormula(painter, qs(r.left), 2, top, arrowX - 6, smallerType(r) ? 11.5 : 14);
+        drawFormula(painter, qs(r.left), 2, top, arrowX - 6, smallerType(r) ? kSmallerSize : kTextSize);
         painter.setFont(arrowFont);
         painter.drawText(QRectF(arrowX, top, rightX - arrowX, kRowPitch), Qt::AlignLeft | Qt::AlignVCenter,
             QStringLiteral("⇔"));
-        painter.setFont(tableFont(14));
-        drawFormula(painter, qs(r.right), rightX, top, potentialX - rightX - 4);
+        painter.setFont(tableFont(kTextSize));
+        drawFormula(painter, qs(r.right), rightX, top, potentialX - rightX - 4, kTextSize);
         painter.drawText(QRectF(potentialX, top, w - potentialX, kRowPitch), Qt::AlignLeft | Qt::AlignVCenter,
             qs(r.potential));
         top += kRowPitch;

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace kemora::test {
 
 // Finds a control of a window by its design name (and index, for a control
@@ -99,6 +101,42 @@ inline QWidget *nextTabStop(QWidget *from)
     while (w != from && (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(from->window())))
         w = w->nextInFocusChain();
     return w;
+}
+
+// Why a caption is not clear of the value to its right, or nothing: the
+// caption must show its whole text and end at least `gap` pixels before the
+// value label starts, and so must the ink drawn in `shot`, a grab of `window`.
+inline QString captionCrowdsValue(
+    const QWidget *window, const QImage &shot, const QLabel *caption, const QLabel *value, int gap = 4)
+{
+    QString visible = caption->text();
+    while (visible.endsWith(QLatin1Char(' ')))
+        visible.chop(1);
+    const QRect c(caption->mapTo(window, QPoint(0, 0)), caption->size());
+    const QRect v(value->mapTo(window, QPoint(0, 0)), value->size());
+    const QString name = caption->text() + QLatin1Char('|') + value->text();
+    if (caption->fontMetrics().horizontalAdvance(visible) > c.width())
+        return name + QStringLiteral(": caption cut off at %1 px").arg(c.width());
+    if (c.right() + gap >= v.left())
+        return name + QStringLiteral(": caption ends at %1, value starts at %2").arg(c.right()).arg(v.left());
+    // The ink, in device pixels: the caption's last dark column, the value's first.
+    const qreal dpr = shot.devicePixelRatio();
+    const auto dark = [&](int x, const QRect &r) {
+        for (int y = qRound(r.top() * dpr); y < qRound((r.bottom() + 1) * dpr); ++y)
+            if (qGray(shot.pixel(x, y)) < 128)
+                return true;
+        return false;
+    };
+    int captionInk = qRound((c.right() + 1) * dpr) - 1;
+    while (captionInk >= qRound(c.left() * dpr) && !dark(captionInk, c))
+        --captionInk;
+    int valueInk = qRound(v.left() * dpr);
+    const int valueEnd = std::min(qRound((v.right() + 1) * dpr), shot.width());
+    while (valueInk < valueEnd && !dark(valueInk, v))
+        ++valueInk;
+    if (valueInk < valueEnd && valueInk - captionInk - 1 < gap * dpr)
+        return name + QStringLiteral(": %1 device pixels of visible gap").arg(valueInk - captionInk - 1);
+    return {};
 }
 
 inline QStringList entries(const QListWidget *list)

@@ -20,6 +20,8 @@ private slots:
     void copyPutsShownInformation();
     void okClosesAndNextElementShowsOnlyItself();
     void closeBoxThenAnotherElement();
+    void captionsKeepClearOfValues_data();
+    void captionsKeepClearOfValues();
 
 private:
     forms::EleForm *open(const char *button);
@@ -207,6 +209,44 @@ void TestEle::closeBoxThenAnotherElement()
     QCOMPARE(again, ele);
     QCOMPARE(labelText(again, "elename"), QStringLiteral("Natrium"));
     QCOMPARE(labelText(again, "smbo_lbl"), QStringLiteral("Na"));
+}
+
+void TestEle::captionsKeepClearOfValues_data()
+{
+    QTest::addColumn<QString>("button");
+    QList<std::pair<int, QString>> buttons;
+    for (const QPushButton *b : main_->findChildren<QPushButton *>())
+        if (const int z = b->property("atomicNumber").toInt(); z > 0)
+            buttons.append({z, b->objectName()});
+    std::sort(buttons.begin(), buttons.end());
+    QCOMPARE(buttons.size(), 109);
+    for (const auto &[z, name] : buttons)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestEle::captionsKeepClearOfValues()
+{
+    QFETCH(QString, button);
+    struct Pair {
+        const char *caption;
+        int index;
+        const char *value;
+    };
+    static constexpr Pair kPairs[]
+        = {{"Label1", 0, "elename"}, {"Label1", 1, "smbo_lbl"}, {"Label1", 3, "ordzahl_lbl"},
+            {"Label1", 2, "elek_lbl"}, {"Label1", 4, "atom"}, {"Label1", 7, "dicht_lbl"},
+            {"Label1", 5, "schmelz_lbl"}, {"Label1", 6, "sied_lbl"}, {"elekkonv", -1, "lbl_elekkonv"}};
+    forms::EleForm *ele = open(button.toLatin1().constData());
+    QVERIFY(ele);
+    QStringList problems;
+    const QImage shot = ele->grab().toImage();
+    for (const Pair &p : kPairs) {
+        if (const QString problem = captionCrowdsValue(
+                ele, shot, control<QLabel>(ele, p.caption, p.index), control<QLabel>(ele, p.value));
+            !problem.isEmpty())
+            problems << problem;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestEle)

@@ -3,9 +3,13 @@
 // About's OK keep it; every opening starts from the load step.
 #include "test_support.h"
 
+#include "forms/pictures.h"
+
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 
 using namespace kemora;
 using namespace kemora::test;
@@ -21,7 +25,9 @@ private slots:
     void accessKeysOnTheMenuBar_data();
     void accessKeysOnTheMenuBar();
     void mainWindowTakesNoInputWhileOneIsOpen();
-    void beendenEndsTheProgram();
+    void windowIconsSquareAndCentred_data();
+    void windowIconsSquareAndCentred();
+    void beendenEndsTheProgram(); // last: the main window is gone after it
 
 private:
     forms::MainForm *main_ = nullptr;
@@ -151,6 +157,80 @@ void TestNavigation::beendenEndsTheProgram()
     QVERIFY(!app::windows()[forms::Window::Hilfe].get());
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+namespace {
+// The box of an image's pixels that are not transparent.
+QRect drawnBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+} // namespace
+
+void TestNavigation::windowIconsSquareAndCentred_data()
+{
+    QTest::addColumn<QString>("action"); // the command that opens the window; none: the main window
+    // A picture that is not square, of which the icon is a square version.
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("Hauptfenster") << ""
+                                  << "";
+    QTest::newRow("S-Sätze") << "mnu_s"
+                             << "";
+    QTest::newRow("R-Sätze") << "mnu_r"
+                             << "";
+    QTest::newRow("Spannungsreihe") << "mnuSpannung"
+                                    << "";
+    QTest::newRow("Texte") << "mnueTexte"
+                           << "";
+    QTest::newRow("Verbindungen") << "mnuverbind"
+                                  << "";
+    QTest::newRow("Hilfe") << "mnuhelp"
+                           << "";
+    QTest::newRow("Info") << "mnuinfo" << forms::picture::aboutIcon;
+    QTest::newRow("Element") << "element"
+                             << "";
+}
+
+void TestNavigation::windowIconsSquareAndCentred()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, picture);
+    const QWidget *w = main_;
+    if (action == QLatin1String("element")) {
+        QTest::mouseClick(main_->findChild<QPushButton *>(QStringLiteral("c")), Qt::LeftButton);
+        w = app::openSecondaryWindow();
+    } else if (!action.isEmpty()) {
+        w = openByMenu(main_, action.toLatin1().constData());
+    }
+    QVERIFY(w);
+    QRect drawn;
+    for (const int side : {16, 32, 64}) {
+        const QImage icon = w->windowIcon().pixmap(QSize(side, side), 1.0).toImage();
+        QCOMPARE(icon.size(), QSize(side, side));
+        drawn = drawnBox(icon);
+        QVERIFY2(drawn.width() * drawn.height() > side * side / 4, "the icon is (nearly) empty");
+    }
+    if (picture.isEmpty())
+        return;
+    // The picture stands in the middle of the square, in its own proportions.
+    QVERIFY(qAbs(drawn.left() - (63 - drawn.right())) <= 1);
+    QSvgRenderer renderer(picture);
+    QImage original(renderer.defaultSize() * 4, QImage::Format_ARGB32_Premultiplied);
+    original.fill(Qt::transparent);
+    {
+        QPainter painter(&original);
+        renderer.render(&painter);
+    }
+    const QRect box = drawnBox(original);
+    const qreal expected = qreal(box.width()) / box.height();
+    const qreal shown = qreal(drawn.width()) / drawn.height();
+    QVERIFY2(qAbs(shown - expected) < 0.05,
+        qPrintable(QStringLiteral("%1 instead of %2").arg(shown).arg(expected)));
 }
 
 QTEST_MAIN(TestNavigation)

@@ -19,6 +19,8 @@ private slots:
     void clicks_data();
     void clicks();
     void leftAloneStaysUp();
+    void borderIsRaised_data();
+    void borderIsRaised();
 };
 
 namespace {
@@ -108,6 +110,50 @@ void TestSplash::leftAloneStaysUp()
     QTest::qWait(50);
     QVERIFY(splash() && splash()->isVisible());
     QVERIFY(!app::windows().mainForm);
+}
+
+void TestSplash::borderIsRaised_data()
+{
+    // Which pixel of the window's edge, counted inwards from the side, and
+    // the colour it has.
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QPalette::ColorRole>("role");
+    QTest::newRow("top outer") << "top" << 0 << QPalette::Light;
+    QTest::newRow("top inner") << "top" << 1 << QPalette::Midlight;
+    QTest::newRow("left outer") << "left" << 0 << QPalette::Light;
+    QTest::newRow("left inner") << "left" << 1 << QPalette::Midlight;
+    QTest::newRow("bottom outer") << "bottom" << 0 << QPalette::Shadow;
+    QTest::newRow("bottom inner") << "bottom" << 1 << QPalette::Dark;
+    QTest::newRow("right outer") << "right" << 0 << QPalette::Shadow;
+    QTest::newRow("right inner") << "right" << 1 << QPalette::Dark;
+    QTest::newRow("left, within") << "left" << 2 << QPalette::Window;
+    QTest::newRow("bottom, within") << "bottom" << 2 << QPalette::Window;
+}
+
+void TestSplash::borderIsRaised()
+{
+    QFETCH(QString, side);
+    QFETCH(int, depth);
+    QFETCH(QPalette::ColorRole, role);
+    const QImage shot = splash()->grab().toImage();
+    const int dpr = qRound(shot.devicePixelRatio());
+    const int w = shot.width() / dpr;
+    const int h = shot.height() / dpr;
+    QPoint at; // in device-independent pixels, halfway along the side
+    if (side == QLatin1String("top"))
+        at = {w / 2, depth};
+    else if (side == QLatin1String("left"))
+        at = {depth, h / 2};
+    else if (side == QLatin1String("bottom"))
+        at = {w / 2, h - 1 - depth};
+    else
+        at = {w - 1 - depth, h / 2};
+    // Every device pixel of it: crisp lines, not a blend of two.
+    const QColor expected = splash()->palette().color(role);
+    for (int dy = 0; dy < dpr; ++dy)
+        for (int dx = 0; dx < dpr; ++dx)
+            QCOMPARE(shot.pixelColor(at.x() * dpr + dx, at.y() * dpr + dy), expected);
 }
 
 QTEST_MAIN(TestSplash)

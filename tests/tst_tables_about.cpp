@@ -5,8 +5,106 @@
 #include "forms/phrase_window.h"
 #include "forms/spannung.h"
 
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextItem>
+
+#include <climits>
+#include <cmath>
+
 using namespace kemora;
 using namespace kemora::test;
+
+namespace {
+
+// A paint device that keeps the text drawn on it: what, in which font, where
+// (the start of its baseline, in the painted widget's coordinates), how wide.
+class TextRecorder final : public QPaintDevice {
+public:
+    struct Item {
+        QString text;
+        QFont font;
+        QPointF origin;
+        qreal width, ascent, descent;
+        qreal pixelSize() const
+        {
+            return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+        }
+        qreal right() const { return origin.x() + width; }
+    };
+
+    explicit TextRecorder(QSize size)
+        : size_(size)
+    {
+    }
+    QPaintEngine *paintEngine() const override { return &engine_; }
+    const QList<Item> &items() const { return engine_.items; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmWidthMM:
+            return qRound(size_.width() * 25.4 / 96);
+        case PdmHeightMM:
+            return qRound(size_.height() * 25.4 / 96);
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default: // the dots per inch
+            return 96;
+        }
+    }
+
+private:
+    class Engine final : public QPaintEngine {
+    public:
+        Engine()
+            : QPaintEngine(AllFeatures)
+        {
+        }
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override { }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+        void drawPath(const QPainterPath &) override { }
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            items.append({item.text(), item.font(), state->transform().map(p), item.width(), item.ascent(),
+                item.descent()});
+        }
+        Type type() const override { return User; }
+        QList<Item> items;
+    };
+    mutable Engine engine_;
+    QSize size_;
+};
+
+// Pixels of a grab in a rectangle given in device-independent pixels that are
+// nearly black.
+int darkPixels(const QImage &shot, const QRectF &area)
+{
+    const qreal dpr = shot.devicePixelRatio();
+    const QRect device = QRectF(area.topLeft() * dpr, area.size() * dpr).toAlignedRect() & shot.rect();
+    int dark = 0;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x)
+            dark += qGray(shot.pixel(x, y)) < 80 ? 1 : 0;
+    return dark;
+}
+
+} // namespace
 
 class TestTablesAbout : public QObject {
     Q_OBJECT
@@ -19,6 +117,8 @@ private slots:
     void tabsAlignColumns();
     void seriesTables();
     void formulasGetRealSubAndSuperscripts();
+    void seriesLegibleWithinColumns_data();
+    void seriesLegibleWithinColumns();
     void aboutTexts();
     void aboutClosesByKeys_data();
     void aboutClosesByKeys();
@@ -142,6 +242,91 @@ void TestTablesAbout::formulasGetRealSubAndSuperscripts()
     QCOMPARE(forms::formulaHtml(QStringLiteral("SO₄²⁻")), QStringLiteral("SO<sub>4</sub><sup>2\u2212</sup>"));
     QCOMPARE(forms::formulaHtml(QStringLiteral("Al³⁺ + 3e⁻")),
         QStringLiteral("Al<sup>3+</sup> + 3e<sup>\u2212</sup>"));
+}
+
+void TestTablesAbout::seriesLegibleWithinColumns_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("left table") << "Picture1";
+    QTest::newRow("right table") << "Picture2";
+}
+
+void TestTablesAbout::seriesLegibleWithinColumns()
+{
+    QFETCH(QString, picture);
+    // Rows lie 19 px apart from the top of the table, inside the box's 2-px border.
+    constexpr int kPitch = 19;
+    constexpr int kBorder = 2;
+    // The least pixel size at which a serif face is read at 96 dpi.
+    constexpr qreal kLegible = 9;
+    forms::FormWindow *w = open("mnuSpannung");
+    auto *table = w->findChild<forms::SeriesTable *>(picture);
+    QVERIFY(table);
+    TextRecorder recorder(table->size());
+    {
+        QPainter painter(&recorder);
+        table->render(&painter);
+    }
+    const QImage shot = table->grab().toImage();
+    QMap<int, QList<TextRecorder::Item>> rows;
+    for (const TextRecorder::Item &item : recorder.items())
+        rows[int(std::floor((item.origin.y() - kBorder) / kPitch))].append(item);
+    QCOMPARE(rows.size(), qsizetype(table->rows().size()));
+
+    // Charge signs in the data; each must be drawn in dark strokes.
+    int signs = 0;
+    for (const HalfReaction &r : table->rows())
+        signs += int(
+            (forms::qs(r.left) + forms::qs(r.right)).count(QRegularExpression(QStringLiteral("[⁺⁻]"))));
+    int crispSigns = 0;
+
+    for (auto [row, items] : rows.asKeyValueRange()) {
+        std::sort(items.begin(), items.end(),
+            [](const auto &a, const auto &b) { return a.origin.x() < b.origin.x(); });
+        const auto arrow = std::find_if(
+            items.begin(), items.end(), [](const auto &i) { return i.text.contains(QStringLiteral("⇔")); });
+        QVERIFY2(arrow != items.end(), qPrintable(QStringLiteral("row %1 has no arrow").arg(row)));
+        const TextRecorder::Item &potential = items.back();
+        const QList<TextRecorder::Item> left(items.begin(), arrow);
+        const QList<TextRecorder::Item> right(arrow + 1, items.end() - 1);
+        QVERIFY(!left.isEmpty() && !right.isEmpty());
+        const QString where = QStringLiteral("row %1 (%2): ").arg(row).arg(potential.text);
+        for (const auto &i : left)
+            QVERIFY2(i.right() <= arrow->origin.x() - 2, qPrintable(where + i.text + " runs into the arrow"));
+        for (const auto &i : right)
+            QVERIFY2(i.right() <= potential.origin.x() - 2,
+                qPrintable(where + i.text + " runs into the potential"));
+        QVERIFY2(potential.right() <= kBorder + table->tableSize().width(),
+            qPrintable(where + "runs off the table"));
+
+        for (const QList<TextRecorder::Item> &column : {left, right}) {
+            qreal textSize = 0;
+            for (const auto &i : column)
+                textSize = std::max(textSize, i.pixelSize());
+            for (const auto &i : column) {
+                QVERIFY2(i.pixelSize() >= kLegible,
+                    qPrintable(where + i.text + QStringLiteral(" at %1 px").arg(i.pixelSize())));
+                if (i.pixelSize() >= textSize)
+                    continue; // not a sub- or superscript
+                const QFontMetricsF metrics(i.font);
+                for (qsizetype k = 0; k < i.text.size(); ++k) {
+                    if (i.text[k] != u'+' && i.text[k] != u'\u2212')
+                        continue;
+                    const qreal x = i.origin.x() + metrics.horizontalAdvance(i.text.left(k));
+                    const QRectF box(x, i.origin.y() - i.ascent, metrics.horizontalAdvance(i.text[k]),
+                        i.ascent + i.descent);
+                    const int dark = darkPixels(shot, box);
+                    QVERIFY2(dark >= 3 * shot.devicePixelRatio(),
+                        qPrintable(where
+                            + QStringLiteral("the sign in %1 is a smudge: %2 dark pixels")
+                                  .arg(i.text)
+                                  .arg(dark)));
+                    ++crispSigns;
+                }
+            }
+        }
+    }
+    QCOMPARE(crispSigns, signs);
 }
 
 void TestTablesAbout::aboutTexts()

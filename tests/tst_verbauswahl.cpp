@@ -23,6 +23,8 @@ private slots:
     void descriptionShownAndReadOnly();
     void copy();
     void reopenStartsAfresh();
+    void captionsKeepClearOfValues_data();
+    void captionsKeepClearOfValues();
 
 private:
     QListWidget *names() const { return control<QListWidget>(window_, "lb_name"); }
@@ -96,7 +98,7 @@ void TestVerbauswahl::opensWithBothListsSortedAndNothingShown()
     QWidget *w = names();
     for (int i = 0; i < 5; ++i, w = nextTabStop(w))
         focusOrder << w->objectName();
-    QCOMPARE(focusOrder, (QStringList{"lb_name", "cancel_button", "lb_verb", "Textfeld", "Command1"}));
+    QCOMPARE(focusOrder, (QStringList {"lb_name", "cancel_button", "lb_verb", "Textfeld", "Command1"}));
 }
 
 void TestVerbauswahl::laterSlotWins_data()
@@ -250,6 +252,29 @@ void TestVerbauswahl::reopenStartsAfresh()
     QCOMPARE(names()->count(), 371);
     QCOMPARE(labelText(window_, "name_verb"), QString());
     QCOMPARE(labelText(window_, "lbl_Name"), QStringLiteral("Verbindung:"));
+}
+
+void TestVerbauswahl::captionsKeepClearOfValues_data()
+{
+    QTest::addColumn<QString>("compound");
+    QTest::newRow("every row shown") << "Aluminiumbromid";
+    QTest::newRow("values with a minus") << "Kohlenstoffdioxid";
+    QTest::newRow("temperature marker") << "Ammoniumnitrat";
+}
+
+void TestVerbauswahl::captionsKeepClearOfValues()
+{
+    QFETCH(QString, compound);
+    QVERIFY(selectEntry(names(), compound));
+    QStringList problems;
+    const QImage shot = window_->grab().toImage();
+    for (std::size_t i = 0; i < std::size(kCaptions); ++i) {
+        if (const QString problem = captionCrowdsValue(
+                window_, shot, control<QLabel>(window_, kCaptions[i]), control<QLabel>(window_, kValues[i]));
+            !problem.isEmpty())
+            problems << problem;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestVerbauswahl)
