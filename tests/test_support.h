@@ -33,7 +33,7 @@ template <class T> T *control(const QWidget *window, const char *name, int index
 
 inline void setUpApplication()
 {
-    app::setUpLookAndFeel(*qApp);
+    app::setUpApplication(*qApp);
 }
 
 // Starts the program and goes past the splash, as a user pressing a key.
