@@ -16,6 +16,7 @@ class TestMainForm : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup() { verifyNoStrayWindows(); }
     void cleanupTestCase() { closeEverything(); }
     void window();
     void buttons_data();

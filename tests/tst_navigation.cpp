@@ -37,6 +37,7 @@ void TestNavigation::cleanup()
 {
     unloadOpenWindow();
     QVERIFY(!app::openSecondaryWindow());
+    verifyNoStrayWindows();
 }
 
 void TestNavigation::commands_data()

@@ -37,6 +37,7 @@ void TestTablesAbout::initTestCase()
 void TestTablesAbout::cleanup()
 {
     unloadOpenWindow();
+    verifyNoStrayWindows();
 }
 
 void TestTablesAbout::phraseWindows_data()

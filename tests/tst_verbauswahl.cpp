@@ -58,6 +58,7 @@ void TestVerbauswahl::cleanup()
     if (auto *w = app::openSecondaryWindow())
         clickButton(w, "cancel_button");
     QVERIFY(!app::windows()[forms::Window::verbauswahl].get());
+    verifyNoStrayWindows();
 }
 
 QStringList TestVerbauswahl::panel() const
@@ -96,7 +97,7 @@ void TestVerbauswahl::opensWithBothListsSortedAndNothingShown()
     QWidget *w = names();
     for (int i = 0; i < 5; ++i, w = nextTabStop(w))
         focusOrder << w->objectName();
-    QCOMPARE(focusOrder, (QStringList{"lb_name", "cancel_button", "lb_verb", "Textfeld", "Command1"}));
+    QCOMPARE(focusOrder, (QStringList {"lb_name", "cancel_button", "lb_verb", "Textfeld", "Command1"}));
 }
 
 void TestVerbauswahl::laterSlotWins_data()
