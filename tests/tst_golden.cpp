@@ -446,6 +446,8 @@ int main(int argc, char *argv[])
 {
     pinEnvironment();
     QApplication app(argc, argv);
+    // As QTEST_MAIN does: fonts sized for 96 dpi whatever the screen says.
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     TestGolden test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
