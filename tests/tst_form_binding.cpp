@@ -136,7 +136,7 @@ private slots:
 
 void TestFormBinding::bindingMustMatchTheTable_data()
 {
-    QTest::addColumn<QString>("closeButton"); // the spec's close button
+    QTest::addColumn<QString>("closeButton"); // WindowSpec::closeButton
     QTest::addColumn<QString>("name"); // what the window's code binds
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("type");

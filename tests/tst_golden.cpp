@@ -169,8 +169,9 @@ const std::vector<Picture> &pictures()
         for (const app::WindowEntry &e : app::catalogue())
             p.push_back(
                 {fileName(e.spec.objectName), [&e] { return static_cast<QWidget *>(openWindow(e)); }});
-        // The element window with a gas, a long description, a metal, and an
-        // element of which little is known ("Ele" itself shows hydrogen).
+        // The element window for the longest description, a metal with every
+        // value, and an element of which little is known ("Ele" itself shows
+        // hydrogen).
         for (const char *button : {"c", "al", "unh"}) {
             QString symbol = QString::fromLatin1(button);
             symbol[0] = symbol[0].toUpper();
@@ -360,7 +361,7 @@ void TestGolden::windows()
     QFETCH(int, picture);
     const Picture &p = pictures()[std::size_t(picture)];
     QWidget *window = p.show();
-    QVERIFY2(window, "the window did not open");
+    QVERIFY2(window, "the window did not open, or has no such list entry");
     settle();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(QTest::qWaitForWindowActive(window));
