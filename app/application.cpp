@@ -13,7 +13,9 @@
 
 namespace kemora::app {
 
-void setUpLookAndFeel(QApplication &)
+namespace {
+
+void setUpLookAndFeel()
 {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
@@ -69,6 +71,18 @@ void loadGermanQtTexts(QApplication &app)
         QApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+} // namespace
+
+void setUpApplication(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("kemora"));
+    // Window titles are the windows' own, without the program's name appended.
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setDesktopFileName(QStringLiteral("kemora"));
+    setUpLookAndFeel();
+    loadGermanQtTexts(app);
 }
 
 namespace {

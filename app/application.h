@@ -1,17 +1,18 @@
-// Look and feel shared by the program and its tests: the Fusion style with a
-// fixed classic light palette, and the fonts of the design mapped to the
-// metric-compatible families installed with the program.
+// The application's set-up, shared by the program, its tests, the benchmarks
+// and the screenshot tool, and the checks for a display before it starts.
 #pragma once
 
 class QApplication;
 
 namespace kemora::app {
 
-void setUpLookAndFeel(QApplication &app);
-
-// Qt's own texts (context menus of the text boxes) in German, as the rest
-// of the program; quietly English where the translations are not installed.
-void loadGermanQtTexts(QApplication &app);
+// Everything the program sets on its application object before the first
+// window: its names for the desktop, the Fusion style with a fixed classic
+// light palette, the fonts of the design mapped to the metric-compatible
+// families installed with the program, and Qt's own texts (context menus of
+// the text boxes) in German, quietly English where those translations are not
+// installed.
+void setUpApplication(QApplication &app);
 
 // True when a display can be reached (or Qt is told to use a platform that
 // needs none); otherwise prints one line saying how to run Kemora and the

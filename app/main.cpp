@@ -11,11 +11,7 @@ int main(int argc, char *argv[])
         return 1;
     kemora::app::reportMissingDisplayCleanly();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kemora"));
-    QApplication::setApplicationDisplayName(QString());
-    QApplication::setDesktopFileName(QStringLiteral("kemora"));
-    kemora::app::setUpLookAndFeel(app);
-    kemora::app::loadGermanQtTexts(app);
+    kemora::app::setUpApplication(app);
     kemora::app::startUp();
     const int result = QApplication::exec();
     kemora::app::closeAll();

@@ -557,7 +557,7 @@ int main(int argc, char *argv[])
         return 1;
     int qtArgc = 1;
     BenchApplication application(qtArgc, argv);
-    app::setUpLookAndFeel(application);
+    app::setUpApplication(application);
     const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     const int result
         = command == "latency" ? latency(count > 0 ? count : 20) : cycles(count > 0 ? count : 10000, only);

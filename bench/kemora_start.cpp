@@ -28,11 +28,8 @@ int main(int argc, char *argv[])
         return 1;
     BenchApplication application(argc, argv);
     stage("application");
-    QApplication::setApplicationName(QStringLiteral("kemora"));
-    QApplication::setApplicationDisplayName(QString());
-    QApplication::setDesktopFileName(QStringLiteral("kemora"));
-    app::setUpLookAndFeel(application);
-    stage("look and feel");
+    app::setUpApplication(application);
+    stage("application set up");
     application.expectPaint(QStringLiteral("frmSplash"));
     app::startUp();
     stage("splash built and shown");

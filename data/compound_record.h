@@ -22,6 +22,12 @@ struct CompoundRecord {
     std::string_view text2;
 };
 
+// A filled slot: the lists show each compound by its name and its formula.
+constexpr bool isFilled(const CompoundRecord &r)
+{
+    return !r.name.empty() && !r.formula.empty();
+}
+
 // Compounds put into the lists, and slots a search runs over.
 inline constexpr int kCompoundCount = 371;
 inline constexpr int kCompoundSlots = 374;

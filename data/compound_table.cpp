@@ -6,7 +6,10 @@
 
 namespace kemora {
 
-static_assert(118 + 64 + 189 == kCompoundCount);
+// The three tables fill slots 1 to 371, one after the other.
+static_assert(
+    std::tuple_size_v<
+        decltype(kCompounds001to118)> + std::tuple_size_v<decltype(kCompounds119to182)> + std::tuple_size_v<decltype(kCompounds183to371)> == kCompoundCount);
 
 CompoundTable::CompoundTable()
 {

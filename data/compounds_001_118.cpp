@@ -3,11 +3,14 @@
 // shows the substance whose values stand in the record. A density marked
 // "(l)" is that of the liquid.
 #include "data/compound_record.h"
+#include "data/exact_table.h"
+
+#include <algorithm>
 
 namespace kemora {
 
 // clang-format off
-const std::array<CompoundRecord, 118> kCompounds001to118 = {{
+constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, CompoundRecord>({
     // 1
     { .name = "Aluminiumbromid", .state = "s", .formula = "AlBr3", .density = "2,6",
       .molar_mass = "266,7", .melting_point = "97,4", .boiling_point = "257",
@@ -834,7 +837,10 @@ const std::array<CompoundRecord, 118> kCompounds001to118 = {{
       .enthalpy_of_formation = "-206", .entropy = "58", .free_enthalpy_of_formation = "-201",
       .text1 = "",
       .text2 = "" },
-}};
+});
 // clang-format on
+
+static_assert(std::ranges::all_of(kCompounds001to118, isFilled),
+    "every compound in slots 1 to 118 has a name and a formula");
 
 } // namespace kemora

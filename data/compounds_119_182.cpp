@@ -4,11 +4,14 @@
 // "(l)", that of the liquefied gas; a temperature in brackets behind a density
 // is that of the measurement.
 #include "data/compound_record.h"
+#include "data/exact_table.h"
+
+#include <algorithm>
 
 namespace kemora {
 
 // clang-format off
-const std::array<CompoundRecord, 64> kCompounds119to182 = {{
+constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, CompoundRecord>({
     // 119
     { .name = "2-Amino-Ethansäure", .state = "s", .formula = "NH2CH2COOH", .density = "1,61",
       .molar_mass = "75,07", .melting_point = "233z", .boiling_point = "-",
@@ -447,7 +450,10 @@ const std::array<CompoundRecord, 64> kCompounds119to182 = {{
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
-}};
+});
 // clang-format on
+
+static_assert(std::ranges::all_of(kCompounds119to182, isFilled),
+    "every compound in slots 119 to 182 has a name and a formula");
 
 } // namespace kemora

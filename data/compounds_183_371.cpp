@@ -1,11 +1,14 @@
 // Compounds in slots 183 to 371: name, formula, molar mass and the two
 // temperatures only; state, density and the thermodynamic values are "-".
 #include "data/compound_record.h"
+#include "data/exact_table.h"
+
+#include <algorithm>
 
 namespace kemora {
 
 // clang-format off
-const std::array<CompoundRecord, 189> kCompounds183to371 = {{
+constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, CompoundRecord>({
     // 183
     { .name = "Acenaphthen", .state = "-", .formula = "C12H10", .density = "-",
       .molar_mass = "154.21", .melting_point = "90-93", .boiling_point = "279",
@@ -1159,7 +1162,10 @@ const std::array<CompoundRecord, 189> kCompounds183to371 = {{
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
-}};
+});
 // clang-format on
+
+static_assert(std::ranges::all_of(kCompounds183to371, isFilled),
+    "every compound in slots 183 to 371 has a name and a formula");
 
 } // namespace kemora

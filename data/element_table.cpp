@@ -4,6 +4,11 @@
 
 namespace kemora {
 
+// The descriptions come in two tables that together cover every element.
+static_assert(
+    std::tuple_size_v<
+        decltype(kElementTexts001to052)> + std::tuple_size_v<decltype(kElementTexts053to109)> == kElementCount);
+
 namespace {
 std::array<ElementRecord, kElementCount> table;
 }

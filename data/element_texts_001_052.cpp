@@ -7,11 +7,12 @@
 // exception is the note on diamond that opens the Kohlenstoff text, because the
 // fields of that record describe graphite.
 #include "data/element_record.h"
+#include "data/exact_table.h"
 
 namespace kemora {
 
 // clang-format off
-const std::array<ElementText, 52> kElementTexts001to052 = {{
+constexpr std::array<ElementText, 52> kElementTexts001to052 = exactly<52, ElementText>({
     // 1 Wasserstoff
     {
         .beschr1 = "Wasserstoff ist das leichteste und zugleich das häufigste Element im Weltall: "
@@ -868,7 +869,7 @@ const std::array<ElementText, 52> kElementTexts001to052 = {{
         .beschr4 = "",
         .beschr5 = "",
     },
-}};
+});
 // clang-format on
 
 } // namespace kemora

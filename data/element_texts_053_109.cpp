@@ -3,11 +3,12 @@
 // displayed joined with nothing in between, so a part that is followed by
 // another one ends with its own blank. Elements 104 to 109 have no text.
 #include "data/element_record.h"
+#include "data/exact_table.h"
 
 namespace kemora {
 
 // clang-format off
-const std::array<ElementText, 57> kElementTexts053to109 = {{
+constexpr std::array<ElementText, 57> kElementTexts053to109 = exactly<57, ElementText>({
     // 53 Iod
     {
         .beschr1 = "Iod bildet grauschwarze, metallisch glänzende Kristallschuppen mit stechendem "
@@ -896,7 +897,7 @@ const std::array<ElementText, 57> kElementTexts053to109 = {{
         .beschr4 = "",
         .beschr5 = "",
     },
-}};
+});
 // clang-format on
 
 } // namespace kemora

@@ -5,11 +5,12 @@
 // carrying their unit, a few decimal commas and leading blanks, "-" where no
 // value is known. Do not tidy these up.
 #include "data/element_record.h"
+#include "data/exact_table.h"
 
 namespace kemora {
 
 // clang-format off
-const std::array<ElementValues, kElementCount> kElementValues = {{
+constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kElementCount, ElementValues>({
     {
         .name = "Wasserstoff",
         .smbo = "H",
@@ -1209,7 +1210,44 @@ const std::array<ElementValues, kElementCount> kElementValues = {{
         .elek = "-",
         .konfig = "",
     },
-}};
+});
 // clang-format on
+
+namespace {
+
+// The value of a text of digits, or -1 for any other text.
+constexpr int numberIn(std::string_view digits)
+{
+    if (digits.empty())
+        return -1;
+    int value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = 10 * value + (c - '0');
+    }
+    return value;
+}
+
+// Record i is the element of atomic number i + 1; each has a name and a
+// symbol of its own, the symbol by which the periodic table finds it.
+constexpr bool inAtomicOrder(const std::array<ElementValues, kElementCount> &table)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const ElementValues &e = table[i];
+        if (e.name.empty() || e.smbo.empty() || numberIn(e.ordzahl) != int(i) + 1)
+            return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (table[j].smbo == e.smbo)
+                return false;
+        }
+    }
+    return true;
+}
+
+static_assert(inAtomicOrder(kElementValues),
+    "kElementValues: one record per element in order of atomic number, each with a name and its own symbol");
+
+} // namespace
 
 } // namespace kemora

@@ -38,7 +38,7 @@ struct ElementButton {
 };
 
 // clang-format off
-constexpr std::array<ElementButton, 109> kElementButtons = {{
+constexpr std::array<ElementButton, kElementCount> kElementButtons = {{
     {1, 1, 1, "h", "H", "Wasserstoff", 0},
     {2, 1, 18, "he", "He", "Helium", 1},
     {3, 2, 1, "li", "Li", "Lithium", 2},
@@ -149,6 +149,30 @@ constexpr std::array<ElementButton, 109> kElementButtons = {{
     {102, kRowA, 14, "no", "No*", "Nobelium", 109},
     {103, kRowA, 15, "lr", "Lr", "Lawrencium", 107},
 }};
+// clang-format on
+
+// Each element has exactly one button, in a grid cell and under a name of its
+// own; a row left out of the table above leaves an empty button (z = 0).
+constexpr bool oneButtonPerElement(const std::array<ElementButton, kElementCount> &buttons)
+{
+    std::array<bool, kElementCount + 1> seen {};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const ElementButton &b = buttons[i];
+        if (b.z < 1 || b.z > kElementCount || seen[static_cast<std::size_t>(b.z)])
+            return false;
+        seen[static_cast<std::size_t>(b.z)] = true;
+        for (std::size_t j = 0; j < i; ++j) {
+            if ((buttons[j].row == b.row && buttons[j].col == b.col) || buttons[j].name == b.name)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(oneButtonPerElement(kElementButtons),
+    "kElementButtons: every atomic number from 1 to 109 once, each button in its own cell and with its own "
+    "name");
+
+// clang-format off
 
 // Placeholders for the lanthanides and actinides in group 3; they do nothing.
 struct Placeholder {

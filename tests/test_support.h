@@ -35,7 +35,7 @@ template <class T> T *control(const QWidget *window, const char *name, int index
 
 inline void setUpApplication()
 {
-    app::setUpLookAndFeel(*qApp);
+    app::setUpApplication(*qApp);
 }
 
 // Starts the program and goes past the splash, as a user pressing a key.
@@ -52,6 +52,28 @@ inline void closeEverything()
 {
     app::closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// For the cleanup() of every window test, after it has closed what the test
+// opened the ordinary way: nothing is left on the screen but the main window
+// (no second secondary window, no splash, no open menu), and no secondary
+// window is still loaded behind a hidden face.
+inline void verifyNoStrayWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList stray;
+    const QWidget *main = app::windows().mainForm.get();
+    for (const QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w != main)
+            stray << QStringLiteral("%1 (%2, visible)")
+                         .arg(w->objectName(), QLatin1String(w->metaObject()->className()));
+    }
+    for (const forms::FormWindow *w : app::windows().secondary) {
+        if (w && w->isLoaded() && !w->isVisible())
+            stray << QStringLiteral("%1 (loaded, hidden)").arg(w->objectName());
+    }
+    QVERIFY2(stray.isEmpty(),
+        qPrintable(QStringLiteral("left open after the test: ") + stray.join(QStringLiteral(", "))));
 }
 
 // Chooses a menu command of the main window; returns the window it opened.

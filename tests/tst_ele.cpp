@@ -37,6 +37,7 @@ void TestEle::initTestCase()
 void TestEle::cleanup()
 {
     unloadOpenWindow();
+    verifyNoStrayWindows();
 }
 
 forms::EleForm *TestEle::open(const char *button)

@@ -39,6 +39,7 @@ void TestLexikonHilfe::initTestCase()
 void TestLexikonHilfe::cleanup()
 {
     unloadOpenWindow();
+    verifyNoStrayWindows();
 }
 
 void TestLexikonHilfe::glossaryOpens()

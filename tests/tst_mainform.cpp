@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 using namespace kemora;
 using namespace kemora::test;
 
@@ -16,11 +18,14 @@ class TestMainForm : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void cleanupTestCase() { closeEverything(); }
     void window();
     void buttons_data();
     void buttons();
     void everyElementHasOneButton();
+    void everyButtonOpensTheElementItShows_data();
+    void everyButtonOpensTheElementItShows();
     void placeholders();
     void focusChain();
     void labels_data();
@@ -39,6 +44,12 @@ void TestMainForm::initTestCase()
     setUpApplication();
     main_ = startToMainWindow();
     QVERIFY(main_);
+}
+
+void TestMainForm::cleanup()
+{
+    unloadOpenWindow();
+    verifyNoStrayWindows();
 }
 
 void TestMainForm::window()
@@ -155,6 +166,45 @@ void TestMainForm::everyElementHasOneButton()
     }
     QCOMPARE(seen.size(), 109);
     QCOMPARE(names.size(), 109);
+}
+
+void TestMainForm::everyButtonOpensTheElementItShows_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const auto *button : main_->findChildren<QPushButton *>()) {
+        if (button->property("atomicNumber").isValid())
+            QTest::newRow(qPrintable(button->objectName())) << button->objectName();
+    }
+}
+
+void TestMainForm::everyButtonOpensTheElementItShows()
+{
+    // Checked against the element records by the symbol on the button, not
+    // against the button table's own numbers.
+    QFETCH(QString, button);
+    auto *b = main_->findChild<QPushButton *>(button);
+    QVERIFY(b);
+    QString symbol = b->text();
+    if (symbol.endsWith(QLatin1Char('*'))) // all isotopes radioactive
+        symbol.chop(1);
+    const auto &table = elementTable();
+    const auto record = std::find_if(
+        table.begin(), table.end(), [&](const ElementRecord &r) { return forms::qs(r.smbo) == symbol; });
+    QVERIFY2(record != table.end(),
+        qPrintable(QStringLiteral("button \"%1\": no element has the symbol %2").arg(button, symbol)));
+
+    // Clicked through the main window, as a user clicks.
+    QTest::mouseClick(main_->windowHandle(), Qt::LeftButton, {}, b->mapTo(main_, b->rect().center()));
+    forms::FormWindow *ele = app::openSecondaryWindow();
+    QVERIFY2(ele && ele->objectName() == QLatin1String("Ele"),
+        qPrintable(QStringLiteral("button \"%1\" opened no element window").arg(button)));
+    const QString shown = labelText(ele, "smbo_lbl");
+    QVERIFY2(shown == symbol,
+        qPrintable(QStringLiteral("button \"%1\" (caption \"%2\") opened the element window of %3 (%4)")
+                       .arg(button, b->text(), shown, labelText(ele, "elename"))));
+    QCOMPARE(labelText(ele, "elename"), forms::qs(record->name));
+    QCOMPARE(labelText(ele, "ordzahl_lbl"), forms::qs(record->ordzahl));
+    clickButton(ele, "Command1");
 }
 
 void TestMainForm::placeholders()

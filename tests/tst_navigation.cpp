@@ -1,8 +1,10 @@
 // The open/close rule: every command opens its window modally over the main
-// window, one at a time; close buttons drop the reference, the close box and
-// About's OK keep it; every opening starts from the load step.
+// window, one at a time, and the main window takes no input meanwhile; close
+// buttons drop the reference, the close box and About's OK keep it; every
+// opening starts from the load step.
 #include "test_support.h"
 
+#include "data/element_record.h"
 #include "forms/pictures.h"
 
 #include <QMenuBar>
@@ -24,6 +26,7 @@ private slots:
     void commands();
     void accessKeysOnTheMenuBar_data();
     void accessKeysOnTheMenuBar();
+    void mainWindowTakesNoInputWhileOneIsOpen_data();
     void mainWindowTakesNoInputWhileOneIsOpen();
     void windowIconsSquareAndCentred_data();
     void windowIconsSquareAndCentred();
@@ -43,6 +46,7 @@ void TestNavigation::cleanup()
 {
     unloadOpenWindow();
     QVERIFY(!app::openSecondaryWindow());
+    verifyNoStrayWindows();
 }
 
 void TestNavigation::commands_data()
@@ -128,16 +132,77 @@ void TestNavigation::accessKeysOnTheMenuBar()
     QCOMPARE(app::openSecondaryWindow()->objectName(), window);
 }
 
+void TestNavigation::mainWindowTakesNoInputWhileOneIsOpen_data()
+{
+    QTest::addColumn<int>("window");
+    for (const app::WindowEntry &e : app::catalogue())
+        QTest::newRow(qPrintable(forms::qs(e.spec.objectName))) << int(e.window);
+}
+
 void TestNavigation::mainWindowTakesNoInputWhileOneIsOpen()
 {
-    main_->findChild<QAction *>(QStringLiteral("mnuhelp"))->trigger();
-    forms::FormWindow *help = app::openSecondaryWindow();
-    QVERIFY(help);
-    QCOMPARE(QApplication::activeModalWidget(), help);
-    // Qt blocks input to the main window while an application-modal window is up.
+    QFETCH(int, window);
+    const app::WindowEntry &e = app::catalogue()[std::size_t(window)];
+    // Opened as a user opens it: by its menu command, or by an element button.
+    if (e.menuCommand.empty())
+        main_->findChild<QPushButton *>(QStringLiteral("h"))->click();
+    else
+        main_->findChild<QAction *>(forms::qs(e.menuCommand))->trigger();
+    forms::FormWindow *open = app::openSecondaryWindow();
+    QVERIFY(open);
+    QCOMPARE(open->objectName(), forms::qs(e.spec.objectName));
+    QCOMPARE(QApplication::activeModalWidget(), open);
     QVERIFY(QApplication::activeModalWidget() != main_);
+
+    // Input for the main window goes through its QWindow, where the window
+    // system's events arrive and where Qt blocks them for a modal window.
+    QWindow *mainWindow = main_->windowHandle();
+    QVERIFY(mainWindow);
+    auto *carbon = main_->findChild<QPushButton *>(QStringLiteral("c"));
+    const QPoint onCarbon = carbon->mapTo(main_, carbon->rect().center());
+    QAction *texte = main_->findChild<QAction *>(QStringLiteral("mnueTexte"));
+    const QPoint onTexte = main_->menuBar()->mapTo(main_, main_->menuBar()->actionGeometry(texte).center());
+    QWidget *focusBefore = main_->focusWidget();
+    const ElementRecord elementBefore = current_element;
+    QSignalSpy pressed(carbon, &QPushButton::pressed);
+    QSignalSpy elementChosen(main_, &forms::MainForm::elementChosen);
+    QSignalSpy commandChosen(main_, &forms::MainForm::commandChosen);
+
+    QTest::mouseClick(mainWindow, Qt::LeftButton, {}, onCarbon);
+    QTest::mouseClick(mainWindow, Qt::LeftButton, {}, onTexte);
+    QTest::keyClick(mainWindow, Qt::Key_Tab);
+    QTest::keyClick(mainWindow, Qt::Key_Space);
+    QTest::keyClick(mainWindow, Qt::Key_V, Qt::AltModifier);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(pressed.count(), 0);
+    QVERIFY(!carbon->isDown());
+    QCOMPARE(elementChosen.count(), 0);
+    QCOMPARE(commandChosen.count(), 0);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(main_->focusWidget(), focusBefore);
+    QVERIFY(current_element == elementBefore);
+    QCOMPARE(app::openSecondaryWindow(), open);
+    QVERIFY(open->isVisible() && open->isLoaded());
+
+    // A click that reaches a button by another path than the window system
+    // still opens nothing more: one secondary window at a time.
     QTest::mouseClick(main_->findChild<QPushButton *>(QStringLiteral("h")), Qt::LeftButton);
-    QCOMPARE(app::openSecondaryWindow(), help);
+    QCOMPARE(app::openSecondaryWindow(), open);
+    pressed.clear();
+    elementChosen.clear();
+
+    // Closed, the same input reaches the main window again: Tab moves on,
+    // and a click on an element button opens its element.
+    unloadOpenWindow();
+    QVERIFY(!app::openSecondaryWindow());
+    QTest::keyClick(mainWindow, Qt::Key_Tab);
+    QVERIFY(main_->focusWidget() != focusBefore);
+    QTest::mouseClick(mainWindow, Qt::LeftButton, {}, onCarbon);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(elementChosen.count(), 1);
+    QVERIFY(app::openSecondaryWindow());
+    QCOMPARE(app::openSecondaryWindow()->objectName(), QStringLiteral("Ele"));
 }
 
 void TestNavigation::beendenEndsTheProgram()

@@ -12,7 +12,11 @@ class TestSplash : public QObject {
 private slots:
     void initTestCase() { setUpApplication(); }
     void init() { app::startUp(); }
-    void cleanup() { closeEverything(); }
+    void cleanup()
+    {
+        closeEverything();
+        verifyNoStrayWindows();
+    }
     void loadStepSetsVersionAndFillsTable();
     void keys_data();
     void keys();

@@ -137,6 +137,7 @@ void TestTablesAbout::initTestCase()
 void TestTablesAbout::cleanup()
 {
     unloadOpenWindow();
+    verifyNoStrayWindows();
 }
 
 void TestTablesAbout::phraseWindows_data()

@@ -60,6 +60,7 @@ void TestVerbauswahl::cleanup()
     if (auto *w = app::openSecondaryWindow())
         clickButton(w, "cancel_button");
     QVERIFY(!app::windows()[forms::Window::verbauswahl].get());
+    verifyNoStrayWindows();
 }
 
 QStringList TestVerbauswahl::panel() const

@@ -118,8 +118,7 @@ int main(int argc, char *argv[])
     if (!kemora::app::displayAvailable())
         return 1;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kemora"));
-    kemora::app::setUpLookAndFeel(app);
+    kemora::app::setUpApplication(app);
 
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.mkpath(QStringLiteral("."))) {
