@@ -65,7 +65,7 @@ QWidget *makeWidget(const Control &c, QWidget *parent)
     case Kind::Label:
         return makeLabel(c, parent);
     case Kind::Button: {
-        auto *button = new QPushButton(qs(c.text), parent);
+        auto *button = new FormButton(qs(c.text), parent);
         button->setAutoDefault(false);
         button->setDefault(c.flags & Default);
         button->setProperty("cancelButton", bool(c.flags & Cancel));
@@ -175,6 +175,19 @@ void FormList::focusInEvent(QFocusEvent *event)
     // selection that row would wear the focus frame as if it were chosen.
     if (selectedItems().isEmpty())
         selectionModel()->clearCurrentIndex();
+}
+
+void FormButton::keyPressEvent(QKeyEvent *event)
+{
+    // Qt lets Enter press only default and auto-default buttons; auto-default
+    // ones would also wear the default frame whenever they have the focus.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 QString withoutAccessKeys(const QString &caption)

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <QListWidget>
+#include <QPushButton>
 
 #include <span>
 #include <stdexcept>
@@ -153,6 +154,18 @@ protected:
 
 private:
     bool sorted_;
+};
+
+// A push button that Enter presses while it has the focus, as the space bar
+// does; a window's default button (About's OK) answers Enter wherever the
+// focus is.
+class FormButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A label that takes clicks without passing them on, as a label on the

@@ -118,8 +118,9 @@ void FormWindow::closeEvent(QCloseEvent *event)
 
 void FormWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Enter and Escape only act through a default or cancel button of the
-    // window's own; QDialog's built-in handling would close any window.
+    // A button with the focus takes Enter itself. Otherwise Enter and Escape
+    // only act through a default or cancel button of the window's own;
+    // QDialog's built-in handling would close any window.
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         const auto buttons = findChildren<QPushButton *>();
         for (QPushButton *b : buttons) {

@@ -6,8 +6,9 @@
 #include "forms/pictures.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
-#include <QPushButton>
 
 #include <algorithm>
 #include <array>
@@ -199,6 +200,17 @@ constexpr Line kLines[] = {
 };
 // clang-format on
 
+// What a screen reader adds to an element's name: its symbol, without the
+// star, which the legend explains in words.
+QString spokenSymbol(std::string_view caption)
+{
+    QString symbol = qs(caption);
+    if (!symbol.endsWith(QLatin1Char('*')))
+        return QStringLiteral("Symbol ") + symbol;
+    symbol.chop(1);
+    return QStringLiteral("Symbol %1, alle Isotope radioaktiv").arg(symbol);
+}
+
 QPoint gridPosition(int row, int col)
 {
     if (row == kRowL || row == kRowA)
@@ -242,9 +254,13 @@ void MainForm::buildElementButtons(QWidget *canvas)
 {
     std::vector<std::pair<int, QPushButton *>> focusOrder;
     for (const ElementButton &e : kElementButtons) {
-        auto *button = new QPushButton(qs(e.caption), canvas);
+        auto *button = new FormButton(qs(e.caption), canvas);
         button->setObjectName(qs(e.name));
         button->setToolTip(qs(e.tooltip));
+        // A screen reader says the element's name, as the tooltip shows it;
+        // the symbol alone would be spelt out or read as a word ("In", "As").
+        button->setAccessibleName(qs(e.tooltip));
+        button->setAccessibleDescription(spokenSymbol(e.caption));
         const QPoint pos = gridPosition(e.row, e.col);
         button->setGeometry(px(pos.x()), px(pos.y()), px(kButtonSize), px(kButtonSize));
         button->setProperty("atomicNumber", e.z);
@@ -253,7 +269,7 @@ void MainForm::buildElementButtons(QWidget *canvas)
         focusOrder.emplace_back(e.focus, button);
     }
     for (const Placeholder &p : kPlaceholders) {
-        auto *button = new QPushButton(canvas);
+        auto *button = new FormButton(canvas);
         button->setObjectName(QStringLiteral("Command1"));
         button->setProperty("index", p.index);
         button->setToolTip(qs(p.tooltip));
@@ -300,6 +316,23 @@ void MainForm::buildMenu()
 
     for (QMenu *menu : {datei, tafeln, gefahr, hilfe})
         menu->menuAction()->setObjectName(menu->objectName());
+}
+
+void MainForm::keyPressEvent(QKeyEvent *event)
+{
+    // F10 takes the keyboard to the menu bar, as a tap on Alt does: the first
+    // title is highlighted, the arrow keys move, Enter or Down opens, Escape
+    // leaves. Qt's menu bar enters that mode only on the tap of Alt, so F10
+    // replays one to the window, where the menu bar watches for it.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(this, &altDown);
+        QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &altUp);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainForm::closeEvent(QCloseEvent *event)
