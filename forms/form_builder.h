@@ -106,6 +106,13 @@ void build(QWidget *canvas, std::span<const Control> controls);
 void applyControl(QWidget *widget, const Control &c);
 void buildLines(QWidget *canvas, std::span<const Line> lines);
 
+// The frame around a top-level window's client area. Before a window is first
+// shown the window system has not told it yet; the frame of a window on the
+// screen (the owner's, as a rule) stands in for it.
+QMargins frameMargins(const QWidget *window);
+// Where a top-level window's frame lies, or will lie once it is shown.
+QRect expectedFrame(const QWidget *window);
+
 // Moves a top-level window so that its frame is centred on the available area
 // of its screen, and never off it.
 void centreOnScreen(QWidget *window);
