@@ -5,10 +5,14 @@
 #include "forms/form_builder.h"
 #include "forms/pictures.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
 #include <array>
@@ -200,6 +204,28 @@ constexpr Line kLines[] = {
 };
 // clang-format on
 
+// The menu bar's look. The style marks a title only while its menu is open,
+// so in the menu bar's keyboard mode (F10, a tap on Alt) the highlighted
+// title would not show; it is drawn as an open one then.
+class MenuBarStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget
+            && widget->hasFocus()) {
+            QStyleOptionMenuItem highlighted = *item;
+            highlighted.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &highlighted, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 // What a screen reader adds to an element's name: its symbol, without the
 // star, which the legend explains in words.
 QString spokenSymbol(std::string_view caption)
@@ -286,6 +312,9 @@ void MainForm::buildElementButtons(QWidget *canvas)
 void MainForm::buildMenu()
 {
     QMenuBar *bar = menuBar();
+    auto *style = new MenuBarStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(bar);
+    bar->setStyle(style);
     auto named = [](auto *object, const char *name) {
         object->setObjectName(QString::fromLatin1(name));
         return object;

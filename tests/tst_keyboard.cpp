@@ -378,12 +378,17 @@ void TestKeyboard::f10TakesTheKeyboardToTheMenuBar()
     QMenuBar *bar = main_->menuBar();
     auto active = [bar] { return bar->activeAction() ? bar->activeAction()->objectName() : QString(); };
 
-    // F10: the first title is highlighted, no menu is open yet.
+    QAction *datei = main_->findChild<QAction *>(QStringLiteral("mnuDatei"));
+    auto drawnTitle = [bar, datei] { return bar->grab(bar->actionGeometry(datei)).toImage(); };
+    const QImage plain = drawnTitle();
+
+    // F10: the first title is highlighted, visibly, and no menu is open yet.
     QTest::keyClick(he, Qt::Key_F10);
     QVERIFY(bar->hasFocus());
     QCOMPARE(active(), QStringLiteral("mnuDatei"));
     QCOMPARE(bar->activeAction()->text(), QStringLiteral("D&atei"));
     QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(drawnTitle() != plain);
     // The arrows move along the titles; Down opens the highlighted one.
     QTest::keyClick(bar, Qt::Key_Right);
     QCOMPARE(active(), QStringLiteral("mnu_tafeln"));
@@ -398,6 +403,7 @@ void TestKeyboard::f10TakesTheKeyboardToTheMenuBar()
     QTest::keyClick(bar, Qt::Key_Escape);
     QCOMPARE(active(), QString());
     QTRY_VERIFY(he->hasFocus());
+    QCOMPARE(drawnTitle(), plain);
     // F10 a second time leaves the menu bar too.
     QTest::keyClick(he, Qt::Key_F10);
     QVERIFY(bar->hasFocus());
