@@ -227,7 +227,7 @@ QMargins marginsAround(const QWidget *window)
 QMargins frameMargins(const QWidget *window)
 {
     const QMargins own = marginsAround(window);
-    if (!own.isNull() || window->isVisible())
+    if (!own.isNull() || window->isVisible() || (window->windowFlags() & Qt::FramelessWindowHint))
         return own;
     // Not shown yet: the window system has not told the frame. A framed
     // window on the screen, the owner first, has the frame it will get.
