@@ -65,6 +65,8 @@ void EleForm::bindControls()
     ui_.sied_lbl = bindControl<QLabel>(this, "sied_lbl");
     ui_.lbl_elekkonv = bindControl<QLabel>(this, "lbl_elekkonv");
     ui_.text = bindControl<QPlainTextEdit>(this, "Text");
+    // What a screen reader calls the description box, which no caption names.
+    ui_.text->setAccessibleName(QStringLiteral("Beschreibung"));
     // The panel from top to bottom, left to right; the captions are the
     // control array Label1 and, for the configuration, elekkonv.
     ui_.rows = {{

@@ -37,6 +37,9 @@ void HilfeForm::bindControls()
 {
     ui_.List1 = bindControl<FormList>(this, "List1");
     ui_.Text1 = bindControl<QPlainTextEdit>(this, "Text1");
+    // What a screen reader calls the controls that no caption names.
+    ui_.List1->setAccessibleName(QStringLiteral("Hilfethemen"));
+    ui_.Text1->setAccessibleName(QStringLiteral("Hilfetext"));
     connect(ui_.List1, &QListWidget::itemSelectionChanged, this, &HilfeForm::topicSelected);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <QApplication>
 #include <QCollator>
 #include <QFrame>
 #include <QGuiApplication>
@@ -70,7 +71,7 @@ QWidget *makeWidget(const Control &c, QWidget *parent)
     case Kind::Label:
         return makeLabel(c, parent);
     case Kind::Button: {
-        auto *button = new QPushButton(qs(c.text), parent);
+        auto *button = new FormButton(qs(c.text), parent);
         button->setAutoDefault(false);
         button->setDefault(c.flags & Default);
         button->setProperty("cancelButton", bool(c.flags & Cancel));
@@ -237,6 +238,19 @@ void FormList::focusInEvent(QFocusEvent *event)
         selectionModel()->clearCurrentIndex();
 }
 
+void FormButton::keyPressEvent(QKeyEvent *event)
+{
+    // Qt lets Enter press only default and auto-default buttons; auto-default
+    // ones would also wear the default frame whenever they have the focus.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 QString withoutAccessKeys(const QString &caption)
 {
     QString plain;
@@ -260,14 +274,50 @@ QRect availableArea(const QWidget *window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+QMargins marginsAround(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+        frame.bottom() - client.bottom()};
+}
+
 } // namespace
+
+QMargins frameMargins(const QWidget *window)
+{
+    const QMargins own = marginsAround(window);
+    if (!own.isNull() || window->isVisible() || (window->windowFlags() & Qt::FramelessWindowHint))
+        return own;
+    // Not shown yet: the window system has not told the frame. A framed
+    // window on the screen, the owner first, has the frame it will get.
+    QWidgetList candidates = QApplication::topLevelWidgets();
+    if (const QWidget *owner = window->parentWidget())
+        candidates.prepend(owner->window());
+    for (const QWidget *other : candidates) {
+        if (other != window && other->isVisible() && !(other->windowFlags() & Qt::FramelessWindowHint)) {
+            const QMargins margins = marginsAround(other);
+            if (!margins.isNull())
+                return margins;
+        }
+    }
+    return {};
+}
+
+QRect expectedFrame(const QWidget *window)
+{
+    // pos() is where the frame goes, also for a window that is not shown yet;
+    // frameGeometry() of such a window may still hold its earlier place.
+    const QMargins m = frameMargins(window);
+    return {window->pos(), window->size().grownBy(m)};
+}
 
 void centreOnScreen(QWidget *window)
 {
     const QRect area = availableArea(window);
     if (area.isEmpty())
         return;
-    QRect frame = window->frameGeometry();
+    QRect frame = expectedFrame(window);
     frame.moveCenter(area.center());
     window->move(frame.topLeft());
     keepOnScreen(window);
@@ -278,12 +328,12 @@ void keepOnScreen(QWidget *window)
     const QRect area = availableArea(window);
     if (area.isEmpty())
         return;
-    const QRect frame = window->frameGeometry();
+    const QRect frame = expectedFrame(window);
     QPoint topLeft = frame.topLeft();
     topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - frame.width())));
     topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frame.height())));
     if (topLeft != frame.topLeft())
-        window->move(window->pos() + (topLeft - frame.topLeft()));
+        window->move(topLeft);
 }
 
 QWidget *findControl(const QWidget *window, std::string_view name, int index)

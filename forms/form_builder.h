@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <QListWidget>
+#include <QPushButton>
 
 #include <span>
 #include <stdexcept>
@@ -107,6 +108,13 @@ void build(QWidget *canvas, std::span<const Control> controls);
 void applyControl(QWidget *widget, const Control &c);
 void buildLines(QWidget *canvas, std::span<const Line> lines);
 
+// The frame around a top-level window's client area. Before a window is first
+// shown the window system has not told it yet; the frame of a window on the
+// screen (the owner's, as a rule) stands in for it.
+QMargins frameMargins(const QWidget *window);
+// Where a top-level window's frame lies, or will lie once it is shown.
+QRect expectedFrame(const QWidget *window);
+
 // Moves a top-level window so that its frame is centred on the available area
 // of its screen, and never off it.
 void centreOnScreen(QWidget *window);
@@ -155,6 +163,18 @@ protected:
 
 private:
     bool sorted_;
+};
+
+// A push button that Enter presses while it has the focus, as the space bar
+// does; a window's default button (About's OK) answers Enter wherever the
+// focus is.
+class FormButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A label that takes clicks without passing them on, as a label on the

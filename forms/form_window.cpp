@@ -72,6 +72,11 @@ void FormWindow::place()
 {
     switch (spec_.placement) {
     case Placement::SystemDefault:
+        // Qt puts a new dialog over its owner at its first showing, guessing
+        // its frame; placed here instead, it is kept on the screen as well.
+        if (!testAttribute(Qt::WA_Moved))
+            adjustPosition(parentWidget());
+        keepOnScreen(this);
         return;
     case Placement::CentreOnScreen:
         centreOnScreen(this);
@@ -82,7 +87,7 @@ void FormWindow::place()
             centreOnScreen(this);
             return;
         }
-        QRect frame = frameGeometry();
+        QRect frame = expectedFrame(this);
         frame.moveCenter(owner->frameGeometry().center());
         move(frame.topLeft());
         keepOnScreen(this);
@@ -91,8 +96,11 @@ void FormWindow::place()
     case Placement::FixedOnScreen: {
         const QScreen *screen = QGuiApplication::primaryScreen();
         const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-        const QPoint clientOffset = geometry().topLeft() - frameGeometry().topLeft();
-        move(origin + QPoint(px(spec_.position.x()), px(spec_.position.y())) - clientOffset);
+        const QMargins frame = frameMargins(this);
+        move(origin + QPoint(px(spec_.position.x()), px(spec_.position.y()))
+            - QPoint(frame.left(), frame.top()));
+        // On a small or magnified screen the fixed place may lie partly off it.
+        keepOnScreen(this);
         return;
     }
     }
@@ -118,8 +126,9 @@ void FormWindow::closeEvent(QCloseEvent *event)
 
 void FormWindow::keyPressEvent(QKeyEvent *event)
 {
-    // Enter and Escape only act through a default or cancel button of the
-    // window's own; QDialog's built-in handling would close any window.
+    // A button with the focus takes Enter itself. Otherwise Enter and Escape
+    // only act through a default or cancel button of the window's own;
+    // QDialog's built-in handling would close any window.
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         const auto buttons = findChildren<QPushButton *>();
         for (QPushButton *b : buttons) {

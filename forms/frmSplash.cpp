@@ -5,6 +5,8 @@
 #include "forms/form_builder.h"
 #include "forms/pictures.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPainter>
@@ -68,11 +70,36 @@ void FrmSplash::load()
     centreOnScreen(this);
 }
 
+namespace {
+
+// Whether a key press types a character, as the splash counts them: a
+// printable character, or Enter or Escape; not Tab, Backspace or Delete, and
+// nothing held with Ctrl or Alt, which are commands, not typing. Ctrl and Alt
+// together are how some keyboards report AltGr, which types "@" or "€".
+bool typesCharacter(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers held
+        = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool altGr = held == (Qt::ControlModifier | Qt::AltModifier);
+    if (held != Qt::NoModifier && !altGr)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return !altGr;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+} // namespace
+
 void FrmSplash::keyPressEvent(QKeyEvent *event)
 {
-    // Only keys that produce a character go on; Shift, Ctrl, Alt, arrows and
-    // function keys alone produce none.
-    if (!event->text().isEmpty()) {
+    if (typesCharacter(event)) {
         event->accept();
         emit dismissed();
         return;

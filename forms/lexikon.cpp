@@ -54,6 +54,9 @@ void Lexikon::bindControls()
     ui_.lb_wort = bindControl<FormList>(this, "lb_wort");
     ui_.lbl_headline = bindControl<QLabel>(this, "lbl_headline");
     ui_.Text = bindControl<QPlainTextEdit>(this, "Text");
+    // What a screen reader calls the controls that no caption names.
+    ui_.lb_wort->setAccessibleName(QStringLiteral("Begriffe"));
+    ui_.Text->setAccessibleName(QStringLiteral("Erklärung"));
     connect(ui_.lb_wort, &QListWidget::itemSelectionChanged, this, &Lexikon::termSelected);
     // "&Hilfe" (cmd_help) has no action of its own: no secondary window opens another.
     connect(bindControl<QPushButton>(this, "copy"), &QPushButton::clicked, this, &Lexikon::copyClicked);

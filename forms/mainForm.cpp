@@ -5,9 +5,14 @@
 #include "forms/form_builder.h"
 #include "forms/pictures.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
-#include <QPushButton>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
 #include <array>
@@ -223,6 +228,39 @@ constexpr Line kLines[] = {
 };
 // clang-format on
 
+// The menu bar's look. The style marks a title only while its menu is open,
+// so in the menu bar's keyboard mode (F10, a tap on Alt) the highlighted
+// title would not show; it is drawn as an open one then.
+class MenuBarStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget
+            && widget->hasFocus()) {
+            QStyleOptionMenuItem highlighted = *item;
+            highlighted.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &highlighted, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// What a screen reader adds to an element's name: its symbol, without the
+// star, which the legend explains in words.
+QString spokenSymbol(std::string_view caption)
+{
+    QString symbol = qs(caption);
+    if (!symbol.endsWith(QLatin1Char('*')))
+        return QStringLiteral("Symbol ") + symbol;
+    symbol.chop(1);
+    return QStringLiteral("Symbol %1, alle Isotope radioaktiv").arg(symbol);
+}
+
 QPoint gridPosition(int row, int col)
 {
     if (row == kRowL || row == kRowA)
@@ -266,9 +304,13 @@ void MainForm::buildElementButtons(QWidget *canvas)
 {
     std::vector<std::pair<int, QPushButton *>> focusOrder;
     for (const ElementButton &e : kElementButtons) {
-        auto *button = new QPushButton(qs(e.caption), canvas);
+        auto *button = new FormButton(qs(e.caption), canvas);
         button->setObjectName(qs(e.name));
         button->setToolTip(qs(e.tooltip));
+        // A screen reader says the element's name, as the tooltip shows it;
+        // the symbol alone would be spelt out or read as a word ("In", "As").
+        button->setAccessibleName(qs(e.tooltip));
+        button->setAccessibleDescription(spokenSymbol(e.caption));
         const QPoint pos = gridPosition(e.row, e.col);
         button->setGeometry(px(pos.x()), px(pos.y()), px(kButtonSize), px(kButtonSize));
         button->setProperty("atomicNumber", e.z);
@@ -277,7 +319,7 @@ void MainForm::buildElementButtons(QWidget *canvas)
         focusOrder.emplace_back(e.focus, button);
     }
     for (const Placeholder &p : kPlaceholders) {
-        auto *button = new QPushButton(canvas);
+        auto *button = new FormButton(canvas);
         button->setObjectName(QStringLiteral("Command1"));
         button->setProperty("index", p.index);
         button->setToolTip(qs(p.tooltip));
@@ -294,6 +336,9 @@ void MainForm::buildElementButtons(QWidget *canvas)
 void MainForm::buildMenu()
 {
     QMenuBar *bar = menuBar();
+    auto *style = new MenuBarStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(bar);
+    bar->setStyle(style);
     auto named = [](auto *object, const char *name) {
         object->setObjectName(QString::fromLatin1(name));
         return object;
@@ -324,6 +369,23 @@ void MainForm::buildMenu()
 
     for (QMenu *menu : {datei, tafeln, gefahr, hilfe})
         menu->menuAction()->setObjectName(menu->objectName());
+}
+
+void MainForm::keyPressEvent(QKeyEvent *event)
+{
+    // F10 takes the keyboard to the menu bar, as a tap on Alt does: the first
+    // title is highlighted, the arrow keys move, Enter or Down opens, Escape
+    // leaves. Qt's menu bar enters that mode only on the tap of Alt, so F10
+    // replays one to the window, where the menu bar watches for it.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(this, &altDown);
+        QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &altUp);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainForm::closeEvent(QCloseEvent *event)

@@ -74,6 +74,8 @@ PhraseWindow::PhraseWindow(
 void PhraseWindow::bindControls()
 {
     List1_ = bindControl<QListWidget>(this, "List1");
+    // What a screen reader calls the list: "R-Sätze" or "S-Sätze".
+    List1_->setAccessibleName(QString(QLatin1Char(letter_)) + QStringLiteral("-Sätze"));
     List1_->setItemDelegate(new TabStopDelegate(List1_));
 }
 

@@ -111,6 +111,10 @@ void Verbauswahl::bindControls()
     ui_.lb_name = bindControl<FormList>(this, "lb_name");
     ui_.lb_verb = bindControl<FormList>(this, "lb_verb");
     ui_.Textfeld = bindControl<QPlainTextEdit>(this, "Textfeld");
+    // What a screen reader calls the controls that no caption names.
+    ui_.lb_name->setAccessibleName(QStringLiteral("Verbindungsnamen"));
+    ui_.lb_verb->setAccessibleName(QStringLiteral("Formeln"));
+    ui_.Textfeld->setAccessibleName(QStringLiteral("Beschreibung"));
     for (std::size_t i = 0; i < std::size(kRows); ++i)
         ui_.rows[i]
             = {bindControl<QLabel>(this, kRows[i].caption), bindControl<QLabel>(this, kRows[i].value)};

@@ -834,11 +834,14 @@ public:
         QGuiApplication::clipboard()->setText(text);
         note(QStringLiteral("paste %1 characters into lexikon.Text").arg(text.size()));
         key(window, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-        // Every character arrives; a line break may come in as a paragraph end.
-        if (box->document()->characterCount() <= text.size())
-            return QStringLiteral("the glossary box holds %1 characters after pasting %2")
+        // Every character arrives; a line break may come in as a paragraph
+        // end, and a CR LF pair as one.
+        const qsizetype arriving = text.size() - text.count(QStringLiteral("\r\n"));
+        if (box->document()->characterCount() <= arriving)
+            return QStringLiteral("the glossary box holds %1 characters after pasting %2, of which %3 arrive")
                 .arg(box->document()->characterCount())
-                .arg(text.size());
+                .arg(text.size())
+                .arg(arriving);
         return {};
     }
 

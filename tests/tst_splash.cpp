@@ -56,26 +56,43 @@ void TestSplash::loadStepSetsVersionAndFillsTable()
 void TestSplash::keys_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("goesOn");
-    QTest::newRow("letter") << int(Qt::Key_A) << "a" << true;
-    QTest::newRow("digit") << int(Qt::Key_7) << "7" << true;
-    QTest::newRow("space") << int(Qt::Key_Space) << " " << true;
-    QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << true;
-    QTest::newRow("escape") << int(Qt::Key_Escape) << "\x1b" << true;
-    QTest::newRow("shift") << int(Qt::Key_Shift) << "" << false;
-    QTest::newRow("control") << int(Qt::Key_Control) << "" << false;
-    QTest::newRow("alt") << int(Qt::Key_Alt) << "" << false;
-    QTest::newRow("arrow") << int(Qt::Key_Left) << "" << false;
-    QTest::newRow("function key") << int(Qt::Key_F5) << "" << false;
+    const int none = Qt::NoModifier;
+    // Keys that type a character, Enter and Escape among them.
+    QTest::newRow("letter") << int(Qt::Key_A) << none << "a" << true;
+    QTest::newRow("capital") << int(Qt::Key_A) << int(Qt::ShiftModifier) << "A" << true;
+    QTest::newRow("umlaut") << int(Qt::Key_Adiaeresis) << none << "ä" << true;
+    QTest::newRow("digit") << int(Qt::Key_7) << none << "7" << true;
+    QTest::newRow("keypad digit") << int(Qt::Key_5) << int(Qt::KeypadModifier) << "5" << true;
+    QTest::newRow("space") << int(Qt::Key_Space) << none << " " << true;
+    QTest::newRow("enter") << int(Qt::Key_Return) << none << "\r" << true;
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "\r" << true;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << none << "\x1b" << true;
+    QTest::newRow("AltGr, reported as Ctrl+Alt")
+        << int(Qt::Key_Q) << int(Qt::ControlModifier | Qt::AltModifier) << "@" << true;
+    // Keys that type nothing, or a control character, or a command.
+    QTest::newRow("shift") << int(Qt::Key_Shift) << none << "" << false;
+    QTest::newRow("control") << int(Qt::Key_Control) << none << "" << false;
+    QTest::newRow("alt") << int(Qt::Key_Alt) << none << "" << false;
+    QTest::newRow("arrow") << int(Qt::Key_Left) << none << "" << false;
+    QTest::newRow("function key") << int(Qt::Key_F5) << none << "" << false;
+    QTest::newRow("delete") << int(Qt::Key_Delete) << none << "\x7f" << false;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b" << false;
+    QTest::newRow("tab") << int(Qt::Key_Tab) << none << "\t" << false;
+    QTest::newRow("Alt+letter") << int(Qt::Key_F) << int(Qt::AltModifier) << "f" << false;
+    QTest::newRow("Ctrl+letter") << int(Qt::Key_C) << int(Qt::ControlModifier) << "\x03" << false;
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "\r" << false;
 }
 
 void TestSplash::keys()
 {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     QFETCH(QString, text);
     QFETCH(bool, goesOn);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
     QApplication::sendEvent(splash(), &press);
     QCOMPARE(wentOn(), goesOn);
 }

@@ -1,0 +1,501 @@
+// Keyboard and screen-reader habits shared by every window: the first key in
+// a list without a choice, Enter on the focused button, Escape, F10 to the
+// menu bar, and the names a screen reader says.
+#include "test_support.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace kemora;
+using namespace kemora::test;
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase() { closeEverything(); }
+    void firstKeyInAnUnchosenList_data();
+    void firstKeyInAnUnchosenList();
+    void keysMoveOnFromAChoice_data();
+    void keysMoveOnFromAChoice();
+    void unchosenListShowsNoChosenRow_data();
+    void unchosenListShowsNoChosenRow();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void enterOnAnElementButton_data();
+    void enterOnAnElementButton();
+    void escapeClosesAboutOnly_data();
+    void escapeClosesAboutOnly();
+    void f10TakesTheKeyboardToTheMenuBar();
+    void menuBarByKeyboardOpensACommand();
+    void spokenNames_data();
+    void spokenNames();
+
+private:
+    forms::FormWindow *open(const QString &window);
+    forms::MainForm *main_ = nullptr;
+};
+
+namespace {
+
+// The lists of the program: the entry at each end and what the window shows
+// once it is chosen ("" where the window only marks the entry).
+struct ListCase {
+    const char *window;
+    const char *list;
+    const char *first;
+    const char *last;
+    const char *shows;
+    const char *shownFirst;
+    const char *shownLast;
+};
+
+constexpr ListCase kLists[] = {
+    {"verbauswahl", "lb_name", "1-Buten", "Zirkoniumoxid", "name_verb", "1-Buten", "Zirkoniumoxid"},
+    {"verbauswahl", "lb_verb", "(COOH)2", "ZrO2", "formel", "(COOH)2", "ZrO2"},
+    {"lexikon", "lb_wort", "absolute Atommasse", "Zersetzungsspannung", "lbl_headline", "absolute Atommasse",
+        "Zersetzungsspannung"},
+    {"Hilfe", "List1", "Einleitung", "Fehler", "Text1", "Kemora ist ein Chemieprogramm",
+        "Das Programm wurde von uns ausführlich getestet"},
+    {"r_sätze", "List1", "R\t1\t", "R\t64\t", "", "", ""},
+    {"S_sätze", "List1", "S\t1\t", "S\t62\t", "", "", ""},
+};
+
+// The text a label or text box shows.
+QString shownText(const QWidget *window, const QString &name)
+{
+    const auto *w = window->findChild<QWidget *>(name);
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return label->text();
+    if (const auto *box = qobject_cast<const QPlainTextEdit *>(w))
+        return box->toPlainText();
+    return QStringLiteral("<no label or text box %1>").arg(name);
+}
+
+// One row of a list as the list draws it.
+QImage drawnRow(QListWidget *list, int row)
+{
+    return list->viewport()->grab(list->visualRect(list->model()->index(row, 0))).toImage();
+}
+
+bool hasAccessKeyMarker(QString text)
+{
+    return text.remove(QStringLiteral("&&")).contains(QLatin1Char('&'));
+}
+
+} // namespace
+
+void TestKeyboard::initTestCase()
+{
+    setUpApplication();
+    main_ = startToMainWindow();
+    QVERIFY(main_);
+}
+
+void TestKeyboard::cleanup()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    unloadOpenWindow();
+    QVERIFY(!app::openSecondaryWindow());
+}
+
+// Opens a secondary window the way a user does: by its menu command, or by
+// the H button for the element window. Waits until it has the keyboard.
+forms::FormWindow *TestKeyboard::open(const QString &window)
+{
+    for (const app::WindowEntry &e : app::catalogue()) {
+        if (forms::qs(e.spec.objectName) != window)
+            continue;
+        if (e.menuCommand.empty())
+            clickButton(main_, "h");
+        else
+            openByMenu(main_, std::string(e.menuCommand).c_str());
+        forms::FormWindow *w = app::openSecondaryWindow();
+        if (w && QTest::qWaitFor([w] { return w->isActiveWindow(); }))
+            return w;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void TestKeyboard::firstKeyInAnUnchosenList_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("entry"); // the chosen entry begins so
+    QTest::addColumn<QString>("shows"); // the label or box that reacts, or ""
+    QTest::addColumn<QString>("shown"); // what it then begins with
+    const std::pair<Qt::Key, const char *> keys[]
+        = {{Qt::Key_Down, "Down"}, {Qt::Key_Up, "Up"}, {Qt::Key_Home, "Home"}, {Qt::Key_PageDown, "PageDown"},
+            {Qt::Key_PageUp, "PageUp"}, {Qt::Key_End, "End"}};
+    for (const ListCase &c : kLists) {
+        for (const auto &[key, keyName] : keys) {
+            const bool last = key == Qt::Key_End;
+            QTest::addRow("%s %s %s", c.window, c.list, keyName)
+                << QString::fromUtf8(c.window) << c.list << int(key)
+                << QString::fromUtf8(last ? c.last : c.first) << c.shows
+                << QString::fromUtf8(last ? c.shownLast : c.shownFirst);
+        }
+    }
+}
+
+void TestKeyboard::firstKeyInAnUnchosenList()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, list);
+    QFETCH(int, key);
+    QFETCH(QString, entry);
+    QFETCH(QString, shows);
+    QFETCH(QString, shown);
+    forms::FormWindow *w = open(window);
+    QVERIFY(w);
+    auto *l = w->findChild<QListWidget *>(list);
+    QVERIFY(l);
+    l->setFocus();
+    QTRY_VERIFY(l->hasFocus());
+    QVERIFY(l->selectedItems().isEmpty());
+    const QString before = shows.isEmpty() ? QString() : shownText(w, shows);
+
+    QTest::keyClick(l, Qt::Key(key));
+    QCOMPARE(l->selectedItems().size(), 1);
+    QVERIFY2(
+        l->selectedItems().front()->text().startsWith(entry), qPrintable(l->selectedItems().front()->text()));
+    QCOMPARE(l->currentItem(), l->selectedItems().front());
+    // The window takes the key's choice as it takes a click.
+    if (!shows.isEmpty()) {
+        const QString now = shownText(w, shows);
+        QVERIFY2(now.startsWith(shown), qPrintable(now));
+        QVERIFY(now != before);
+    }
+}
+
+void TestKeyboard::keysMoveOnFromAChoice_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("from"); // row chosen by a click; -1: the last
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to"); // row chosen afterwards; -1: the last
+    QTest::newRow("glossary Down from the first") << "lexikon"
+                                                  << "lb_wort" << 0 << int(Qt::Key_Down) << 1;
+    QTest::newRow("help End from the first") << "Hilfe"
+                                             << "List1" << 0 << int(Qt::Key_End) << -1;
+    QTest::newRow("names Up from the second") << "verbauswahl"
+                                              << "lb_name" << 1 << int(Qt::Key_Up) << 0;
+    QTest::newRow("formulas Home from the last") << "verbauswahl"
+                                                 << "lb_verb" << -1 << int(Qt::Key_Home) << 0;
+    QTest::newRow("R-phrases Down on the last stays") << "r_sätze"
+                                                      << "List1" << -1 << int(Qt::Key_Down) << -1;
+    QTest::newRow("S-phrases Up on the first stays") << "S_sätze"
+                                                     << "List1" << 0 << int(Qt::Key_Up) << 0;
+}
+
+void TestKeyboard::keysMoveOnFromAChoice()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, list);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    forms::FormWindow *w = open(window);
+    QVERIFY(w);
+    auto *l = w->findChild<QListWidget *>(list);
+    QVERIFY(l);
+    const int last = l->count() - 1;
+    QVERIFY(selectEntry(l, l->item(from < 0 ? last : from)->text()));
+    QTest::keyClick(l, Qt::Key(key));
+    QCOMPARE(l->currentRow(), to < 0 ? last : to);
+    QCOMPARE(l->selectedItems(), QList<QListWidgetItem *> {l->currentItem()});
+}
+
+void TestKeyboard::unchosenListShowsNoChosenRow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+    for (const ListCase &c : kLists)
+        QTest::addRow("%s %s", c.window, c.list) << QString::fromUtf8(c.window) << c.list;
+}
+
+void TestKeyboard::unchosenListShowsNoChosenRow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, list);
+    forms::FormWindow *w = open(window);
+    QVERIFY(w);
+    auto *l = w->findChild<QListWidget *>(list);
+    QVERIFY(l);
+    // The list without the focus, then with it: its first row looks the same.
+    w->findChild<QPushButton *>(forms::qs(w->spec().closeButton))->setFocus();
+    QTRY_VERIFY(!l->hasFocus());
+    const QImage unfocused = drawnRow(l, 0);
+    l->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(l->hasFocus());
+    QVERIFY(!l->currentIndex().isValid());
+    QCOMPARE(drawnRow(l, 0), unfocused);
+    // Chosen, the row does look different.
+    QTest::keyClick(l, Qt::Key_Home);
+    QVERIFY(drawnRow(l, 0) != unfocused);
+}
+
+void TestKeyboard::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus"); // the control that has the focus
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("copied"); // the clipboard then begins so; null: unchanged
+    const int enter = int(Qt::Key_Return);
+    const int keypadEnter = int(Qt::Key_Enter);
+    // Close buttons.
+    QTest::newRow("Ele OK") << "Ele"
+                            << "Command1" << enter << true << QString();
+    QTest::newRow("verbauswahl verlassen") << "verbauswahl"
+                                           << "cancel_button" << enter << true << QString();
+    QTest::newRow("lexikon verlassen") << "lexikon"
+                                       << "cmd_exit" << enter << true << QString();
+    QTest::newRow("Hilfe verlassen") << "Hilfe"
+                                     << "Command1" << keypadEnter << true << QString();
+    QTest::newRow("S-Sätze verlassen") << "S_sätze"
+                                       << "leave" << enter << true << QString();
+    QTest::newRow("R-Sätze verlassen") << "r_sätze"
+                                       << "leave" << enter << true << QString();
+    QTest::newRow("spannung OK") << "spannung"
+                                 << "Command1" << enter << true << QString();
+    QTest::newRow("About OK") << "frmAbout"
+                              << "cmdOK" << enter << true << QString();
+    // Copy buttons: the window stays, the clipboard changes.
+    QTest::newRow("Ele Kopieren") << "Ele"
+                                  << "cmd_druck" << enter << false << "Element: Wasserstoff\n";
+    QTest::newRow("Ele Kopieren, keypad Enter")
+        << "Ele"
+        << "cmd_druck" << keypadEnter << false << "Element: Wasserstoff\n";
+    QTest::newRow("lexikon Kopieren") << "lexikon"
+                                      << "copy" << enter << false << "";
+    // No button has the focus: Enter presses none.
+    QTest::newRow("lexikon Hilfe, inert") << "lexikon"
+                                          << "cmd_help" << enter << false << QString();
+    QTest::newRow("lexikon list") << "lexikon"
+                                  << "lb_wort" << enter << false << QString();
+    QTest::newRow("Ele description") << "Ele"
+                                     << "Text" << enter << false << QString();
+    QTest::newRow("verbauswahl description") << "verbauswahl"
+                                             << "Textfeld" << keypadEnter << false << QString();
+}
+
+void TestKeyboard::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    QFETCH(QString, copied);
+    forms::FormWindow *w = open(window);
+    QVERIFY(w);
+    auto *target = w->findChild<QWidget *>(focus);
+    QVERIFY(target);
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+    const QString before = QStringLiteral("vorher");
+    QGuiApplication::clipboard()->setText(before);
+
+    QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(app::openSecondaryWindow() == nullptr, closes);
+    const QString clipboard = QGuiApplication::clipboard()->text();
+    if (copied.isNull())
+        QCOMPARE(clipboard, before);
+    else
+        QVERIFY2(clipboard != before && clipboard.startsWith(copied), qPrintable(clipboard));
+}
+
+void TestKeyboard::enterOnAnElementButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("title"); // of the element window; empty: none opens
+    QTest::newRow("Al, Enter") << "al" << int(Qt::Key_Return) << "Element Info: Aluminium";
+    QTest::newRow("Fm, keypad Enter") << "rm" << int(Qt::Key_Enter) << "Element Info: Fermium";
+    QTest::newRow("Une, Enter") << "une" << int(Qt::Key_Return) << "Element Info: Unnilennium";
+    QTest::newRow("Lanthanoide placeholder") << "Command1" << int(Qt::Key_Return) << "";
+}
+
+void TestKeyboard::enterOnAnElementButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, title);
+    main_->activateWindow();
+    QTRY_VERIFY(main_->isActiveWindow());
+    auto *b = main_->findChild<QPushButton *>(button);
+    QVERIFY(b);
+    b->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(b->hasFocus());
+    QTest::keyClick(b, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    forms::FormWindow *w = app::openSecondaryWindow();
+    if (title.isEmpty()) {
+        QVERIFY(!w);
+        return;
+    }
+    QVERIFY(w);
+    QCOMPARE(w->objectName(), QStringLiteral("Ele"));
+    QCOMPARE(w->windowTitle(), title);
+}
+
+void TestKeyboard::escapeClosesAboutOnly_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("closes");
+    for (const app::WindowEntry &e : app::catalogue())
+        QTest::addRow("%s", e.spec.objectName.data())
+            << forms::qs(e.spec.objectName) << (e.window == forms::Window::frmAbout);
+}
+
+void TestKeyboard::escapeClosesAboutOnly()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, closes);
+    forms::FormWindow *w = open(window);
+    QVERIFY(w);
+    // Where the window puts the focus when it opens.
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->window() == w);
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(app::openSecondaryWindow() == nullptr, closes);
+}
+
+void TestKeyboard::f10TakesTheKeyboardToTheMenuBar()
+{
+    main_->activateWindow();
+    QTRY_VERIFY(main_->isActiveWindow());
+    auto *he = main_->findChild<QPushButton *>(QStringLiteral("he"));
+    he->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(he->hasFocus());
+    QMenuBar *bar = main_->menuBar();
+    auto active = [bar] { return bar->activeAction() ? bar->activeAction()->objectName() : QString(); };
+
+    QAction *datei = main_->findChild<QAction *>(QStringLiteral("mnuDatei"));
+    auto drawnTitle = [bar, datei] { return bar->grab(bar->actionGeometry(datei)).toImage(); };
+    const QImage plain = drawnTitle();
+
+    // F10: the first title is highlighted, visibly, and no menu is open yet.
+    QTest::keyClick(he, Qt::Key_F10);
+    QVERIFY(bar->hasFocus());
+    QCOMPARE(active(), QStringLiteral("mnuDatei"));
+    QCOMPARE(bar->activeAction()->text(), QStringLiteral("D&atei"));
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(drawnTitle() != plain);
+    // The arrows move along the titles; Down opens the highlighted one.
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(active(), QStringLiteral("mnu_tafeln"));
+    QTest::keyClick(bar, Qt::Key_Down);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("mnu_tafeln"));
+    // Escape closes the menu and keeps its title highlighted; Escape again
+    // leaves the menu bar, and the focus returns to the element button.
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(active(), QStringLiteral("mnu_tafeln"));
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QCOMPARE(active(), QString());
+    QTRY_VERIFY(he->hasFocus());
+    QCOMPARE(drawnTitle(), plain);
+    // F10 a second time leaves the menu bar too.
+    QTest::keyClick(he, Qt::Key_F10);
+    QVERIFY(bar->hasFocus());
+    QTest::keyClick(bar, Qt::Key_F10);
+    QCOMPARE(active(), QString());
+    QTRY_VERIFY(he->hasFocus());
+}
+
+void TestKeyboard::menuBarByKeyboardOpensACommand()
+{
+    main_->activateWindow();
+    QTRY_VERIFY(main_->isActiveWindow());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key_F10);
+    QMenuBar *bar = main_->menuBar();
+    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(bar->activeAction()->objectName(), QStringLiteral("mnueTexte"));
+    QTest::keyClick(bar, Qt::Key_Return);
+    QTRY_VERIFY(app::openSecondaryWindow());
+    QCOMPARE(app::openSecondaryWindow()->objectName(), QStringLiteral("lexikon"));
+}
+
+void TestKeyboard::spokenNames_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("frmSplash") << "frmSplash";
+    QTest::newRow("mainForm") << "mainForm";
+    for (const app::WindowEntry &e : app::catalogue())
+        QTest::addRow("%s", e.spec.objectName.data()) << forms::qs(e.spec.objectName);
+}
+
+void TestKeyboard::spokenNames()
+{
+    QFETCH(QString, window);
+    std::unique_ptr<forms::FrmSplash> splash;
+    QWidget *w = nullptr;
+    if (window == QLatin1String("frmSplash")) {
+        splash = std::make_unique<forms::FrmSplash>();
+        splash->load();
+        w = splash.get();
+    } else if (window == QLatin1String("mainForm")) {
+        w = main_;
+    } else {
+        w = open(window);
+    }
+    QVERIFY(w);
+
+    QStringList faults;
+    auto check = [&faults](QAccessibleInterface *iface, const QObject *object, bool needsName) {
+        const QString name = iface ? iface->text(QAccessible::Name) : QString();
+        const auto *widget = qobject_cast<const QWidget *>(object);
+        const QString where = QStringLiteral("%1 %2").arg(
+            QLatin1String(object->metaObject()->className()), object->objectName());
+        if (hasAccessKeyMarker(name) || (widget && hasAccessKeyMarker(widget->accessibleName())))
+            faults << where + QStringLiteral(" says \"%1\"").arg(widget ? widget->accessibleName() : name);
+        if (needsName && name.trimmed().isEmpty())
+            faults << where + QStringLiteral(" has no name");
+    };
+    QList<QWidget *> widgets = w->findChildren<QWidget *>();
+    widgets.prepend(w);
+    for (QWidget *widget : widgets) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        const bool needsName = qobject_cast<QPushButton *>(widget) || qobject_cast<QListWidget *>(widget)
+            || qobject_cast<QPlainTextEdit *>(widget);
+        check(iface, widget, needsName);
+        // The entries of the menu bar and its menus are actions, not widgets.
+        if (iface && (qobject_cast<QMenuBar *>(widget) || qobject_cast<QMenu *>(widget))) {
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QAccessibleInterface *item = iface->child(i);
+                check(item, item->object(), true);
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+
+    // An element button is called by its element's name, with its symbol
+    // in words beside it.
+    if (w == main_) {
+        auto spoken = [this](const char *button, QAccessible::Text text) {
+            return QAccessible::queryAccessibleInterface(
+                main_->findChild<QPushButton *>(QLatin1String(button)))
+                ->text(text);
+        };
+        QCOMPARE(spoken("h", QAccessible::Name), QStringLiteral("Wasserstoff"));
+        QCOMPARE(spoken("h", QAccessible::Description), QStringLiteral("Symbol H"));
+        QCOMPARE(spoken("rm", QAccessible::Name), QStringLiteral("Fermium"));
+        QCOMPARE(
+            spoken("rm", QAccessible::Description), QStringLiteral("Symbol Fm, alle Isotope radioaktiv"));
+    }
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
