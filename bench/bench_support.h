@@ -17,7 +17,7 @@ namespace kemora::bench {
 // driver before it starts a process compares with one taken in that process.
 inline qint64 nowNs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
@@ -67,7 +67,7 @@ public:
     bool waitForPaint(int limitMs = 10000)
     {
         const qint64 deadline = nowNs() + qint64(limitMs) * 1'000'000;
-        QTimer guard;  // wakes the wait below if nothing else does
+        QTimer guard; // wakes the wait below if nothing else does
         guard.start(std::max(1, limitMs / 10));
         while (!paintedAt_ && nowNs() < deadline)
             processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
