@@ -46,7 +46,7 @@ void closeSplash()
             if (const WindowEntry *e = entryForCommand(command.toStdString()))
                 open(e->window);
         });
-        QObject::connect(main, &forms::MainForm::elementChosen, main, [] { open(forms::Window::Ele); });
+        QObject::connect(main, &forms::MainForm::elementChosen, main, [] { open(Window::Ele); });
         // Unloading the main window empties its reference; with no window
         // left the program ends.
         QObject::connect(main, &forms::MainForm::unloaded, main, [main] {
@@ -60,7 +60,7 @@ void closeSplash()
     refs.mainForm->activateWindow();
 }
 
-void open(forms::Window window)
+void open(Window window)
 {
     if (openSecondaryWindow())
         return; // one secondary window at a time, modal over the main window

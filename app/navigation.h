@@ -21,9 +21,9 @@ namespace kemora::app {
 struct WindowReferences {
     QPointer<forms::FrmSplash> frmSplash;
     QPointer<forms::MainForm> mainForm;
-    std::array<QPointer<forms::FormWindow>, forms::kWindowCount> secondary;
+    std::array<QPointer<forms::FormWindow>, kWindowCount> secondary;
 
-    QPointer<forms::FormWindow> &operator[](forms::Window window)
+    QPointer<forms::FormWindow> &operator[](Window window)
     {
         return secondary[static_cast<std::size_t>(window)];
     }
@@ -40,7 +40,7 @@ void closeSplash();
 
 // Opens a secondary window by the rule above; returns at once, the window
 // being modal.
-void open(forms::Window window);
+void open(Window window);
 
 // The secondary window that is open at the moment, or nullptr.
 forms::FormWindow *openSecondaryWindow();

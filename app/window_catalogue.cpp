@@ -15,7 +15,6 @@ namespace kemora::app {
 namespace {
 
 using forms::Placement;
-using forms::Window;
 
 template <class Form> forms::FormWindow *make(const forms::WindowSpec &spec, QWidget *owner)
 {
@@ -104,7 +103,7 @@ const WindowCatalogue &catalogue()
     return windows;
 }
 
-const WindowEntry &entry(forms::Window window)
+const WindowEntry &entry(Window window)
 {
     return catalogue()[static_cast<std::size_t>(window)];
 }

@@ -12,8 +12,12 @@
 
 namespace kemora::app {
 
+// The secondary windows, opened modally over the main window one at a time.
+enum class Window { Ele, verbauswahl, lexikon, Hilfe, S_saetze, r_saetze, spannung, frmAbout };
+inline constexpr int kWindowCount = 8;
+
 struct WindowEntry {
-    forms::Window window;
+    Window window;
     forms::WindowSpec spec;
     // The objectName of the menu command that opens the window; empty for
     // the element window, which the element buttons open.
@@ -21,11 +25,11 @@ struct WindowEntry {
     forms::FormWindow *(*create)(const forms::WindowSpec &spec, QWidget *owner);
 };
 
-using WindowCatalogue = std::array<WindowEntry, forms::kWindowCount>;
+using WindowCatalogue = std::array<WindowEntry, kWindowCount>;
 
-// Indexed by forms::Window.
+// Indexed by Window.
 const WindowCatalogue &catalogue();
-const WindowEntry &entry(forms::Window window);
+const WindowEntry &entry(Window window);
 // The entry whose menu command has this objectName, or nullptr.
 const WindowEntry *entryForCommand(std::string_view command);
 

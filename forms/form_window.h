@@ -15,10 +15,6 @@
 
 namespace kemora::forms {
 
-// The secondary windows, opened modally over the main window one at a time.
-enum class Window { Ele, verbauswahl, lexikon, Hilfe, S_saetze, r_saetze, spannung, frmAbout };
-inline constexpr int kWindowCount = 8;
-
 enum class Placement {
     SystemDefault, // where the window system puts new windows
     CentreOnScreen,

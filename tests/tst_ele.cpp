@@ -43,7 +43,7 @@ void TestEle::cleanup()
 forms::EleForm *TestEle::open(const char *button)
 {
     QTest::mouseClick(main_->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
-    return qobject_cast<forms::EleForm *>(app::windows()[forms::Window::Ele].get());
+    return qobject_cast<forms::EleForm *>(app::windows()[app::Window::Ele].get());
 }
 
 void TestEle::shows_data()
@@ -192,7 +192,7 @@ void TestEle::okClosesAndNextElementShowsOnlyItself()
 {
     forms::EleForm *ele = open("c");
     clickButton(ele, "Command1");
-    QVERIFY(!app::windows()[forms::Window::Ele].get()); // OK drops the reference
+    QVERIFY(!app::windows()[app::Window::Ele].get()); // OK drops the reference
     QVERIFY(!app::openSecondaryWindow());
     ele = open("ar");
     QCOMPARE(ele->windowTitle(), QStringLiteral("Element Info: Argon"));
@@ -205,7 +205,7 @@ void TestEle::closeBoxThenAnotherElement()
     forms::EleForm *ele = open("c");
     ele->close();
     QVERIFY(!ele->isVisible());
-    QCOMPARE(app::windows()[forms::Window::Ele].get(), ele); // the close box keeps the reference
+    QCOMPARE(app::windows()[app::Window::Ele].get(), ele); // the close box keeps the reference
     forms::EleForm *again = open("na");
     QCOMPARE(again, ele);
     QCOMPARE(labelText(again, "elename"), QStringLiteral("Natrium"));

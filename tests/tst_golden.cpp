@@ -108,7 +108,7 @@ forms::FormWindow *openWindow(const app::WindowEntry &e)
     return app::openSecondaryWindow();
 }
 
-forms::FormWindow *openWindow(forms::Window window)
+forms::FormWindow *openWindow(app::Window window)
 {
     return openWindow(app::entry(window));
 }
@@ -119,7 +119,7 @@ QListWidget *list(const QWidget *window, const char *name)
 }
 
 // Chooses an entry of a list as a click on it would.
-forms::FormWindow *choose(forms::Window window, const char *listName, const QString &entry)
+forms::FormWindow *choose(app::Window window, const char *listName, const QString &entry)
 {
     forms::FormWindow *w = openWindow(window);
     QListWidget *l = list(w, listName);
@@ -131,7 +131,7 @@ forms::FormWindow *choose(forms::Window window, const char *listName, const QStr
     return w;
 }
 
-forms::FormWindow *scrolledToEnd(forms::Window window, const char *listName)
+forms::FormWindow *scrolledToEnd(app::Window window, const char *listName)
 {
     forms::FormWindow *w = openWindow(window);
     list(w, listName)->scrollToBottom();
@@ -156,7 +156,7 @@ struct Picture {
 
 const std::vector<Picture> &pictures()
 {
-    using forms::Window;
+    using app::Window;
     static const std::vector<Picture> all = [] {
         std::vector<Picture> p;
         p.push_back({QStringLiteral("frmSplash"), [] {

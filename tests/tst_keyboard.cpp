@@ -351,7 +351,7 @@ void TestKeyboard::escapeClosesAboutOnly_data()
     QTest::addColumn<bool>("closes");
     for (const app::WindowEntry &e : app::catalogue())
         QTest::addRow("%s", e.spec.objectName.data())
-            << forms::qs(e.spec.objectName) << (e.window == forms::Window::frmAbout);
+            << forms::qs(e.spec.objectName) << (e.window == app::Window::frmAbout);
 }
 
 void TestKeyboard::escapeClosesAboutOnly()

@@ -133,7 +133,7 @@ void TestLexikonHilfe::glossaryHelpButtonIsInert()
     forms::FormWindow *w = open("mnueTexte");
     clickButton(w, "cmd_help");
     QCOMPARE(app::openSecondaryWindow(), w);
-    QVERIFY(!app::windows()[forms::Window::Hilfe].get());
+    QVERIFY(!app::windows()[app::Window::Hilfe].get());
 }
 
 void TestLexikonHilfe::glossaryReopensAfresh()
@@ -141,7 +141,7 @@ void TestLexikonHilfe::glossaryReopensAfresh()
     forms::FormWindow *w = open("mnueTexte");
     QVERIFY(selectEntry(control<QListWidget>(w, "lb_wort"), QStringLiteral("Mol")));
     clickButton(w, "cmd_exit");
-    QVERIFY(!app::windows()[forms::Window::lexikon].get());
+    QVERIFY(!app::windows()[app::Window::lexikon].get());
     w = open("mnueTexte");
     QVERIFY(control<QListWidget>(w, "lb_wort")->selectedItems().isEmpty());
     QCOMPARE(labelText(w, "lbl_headline"), QString());

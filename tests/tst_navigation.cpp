@@ -211,15 +211,15 @@ void TestNavigation::beendenEndsTheProgram()
     // Windows that are unloaded but still referenced when the program ends.
     clickButton(openByMenu(main_, "mnuinfo"), "cmdOK");
     openByMenu(main_, "mnuhelp")->close();
-    QVERIFY(app::windows()[forms::Window::frmAbout].get() && app::windows()[forms::Window::Hilfe].get());
+    QVERIFY(app::windows()[app::Window::frmAbout].get() && app::windows()[app::Window::Hilfe].get());
     main_->findChild<QAction *>(QStringLiteral("mnuend"))->trigger();
     QVERIFY(!main_->isVisible());
     QVERIFY(!app::windows().mainForm);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // Windows closed by their close box (About, after its OK too) went with
     // the main window; their references let go instead of deleting them twice.
-    QVERIFY(!app::windows()[forms::Window::frmAbout].get());
-    QVERIFY(!app::windows()[forms::Window::Hilfe].get());
+    QVERIFY(!app::windows()[app::Window::frmAbout].get());
+    QVERIFY(!app::windows()[app::Window::Hilfe].get());
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 }

@@ -97,7 +97,7 @@ void TestSmallScreen::secondaryWindowsStayInside_data()
 void TestSmallScreen::secondaryWindowsStayInside()
 {
     QFETCH(int, window);
-    const app::WindowEntry &e = app::entry(forms::Window(window));
+    const app::WindowEntry &e = app::entry(app::Window(window));
     // Twice: the second opening finds the window where it was left, or
     // places it anew, and must keep it inside as well.
     for (int opening = 1; opening <= 2; ++opening) {

@@ -233,7 +233,7 @@ void TestTablesAbout::seriesTables()
             dark += qGray(image.pixel(2 + x, 2 + y)) < 100 ? 1 : 0;
     QVERIFY(dark > 50);
     clickButton(w, "Command1");
-    QVERIFY(!app::windows()[forms::Window::spannung].get());
+    QVERIFY(!app::windows()[app::Window::spannung].get());
 }
 
 void TestTablesAbout::formulasGetRealSubAndSuperscripts()
@@ -341,7 +341,7 @@ void TestTablesAbout::aboutTexts()
         QCOMPARE(w->focusWidget(), control<QPushButton>(w, "cmdOK"));
         clickButton(w, "cmdOK");
         QVERIFY(!w->isVisible());
-        QCOMPARE(app::windows()[forms::Window::frmAbout].get(), w); // OK keeps the reference
+        QCOMPARE(app::windows()[app::Window::frmAbout].get(), w); // OK keeps the reference
     }
 }
 

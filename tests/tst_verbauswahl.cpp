@@ -59,7 +59,7 @@ void TestVerbauswahl::cleanup()
 {
     if (auto *w = app::openSecondaryWindow())
         clickButton(w, "cancel_button");
-    QVERIFY(!app::windows()[forms::Window::verbauswahl].get());
+    QVERIFY(!app::windows()[app::Window::verbauswahl].get());
     verifyNoStrayWindows();
 }
 
@@ -247,7 +247,7 @@ void TestVerbauswahl::reopenStartsAfresh()
 {
     QVERIFY(selectEntry(names(), QStringLiteral("Wasser")));
     window_->close(); // the close box keeps the reference
-    QCOMPARE(app::windows()[forms::Window::verbauswahl].get(), window_);
+    QCOMPARE(app::windows()[app::Window::verbauswahl].get(), window_);
     init();
     QVERIFY(names()->selectedItems().isEmpty());
     QCOMPARE(names()->count(), 371);

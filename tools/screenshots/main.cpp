@@ -24,7 +24,7 @@
 
 namespace {
 
-using kemora::forms::Window;
+using kemora::app::Window;
 
 struct Shot {
     const char *file;
