@@ -9,9 +9,8 @@ namespace kemora::app {
 // Everything the program sets on its application object before the first
 // window: its names for the desktop, the Fusion style with a fixed classic
 // light palette, the fonts of the design mapped to the metric-compatible
-// families installed with the program, and Qt's own texts (context menus of
-// the text boxes) in German, quietly English where those translations are not
-// installed.
+// families installed with the program, and Qt's own texts (the context menus
+// of the text boxes and scroll bars) in German.
 void setUpApplication(QApplication &app);
 
 // True when a display can be reached (or Qt is told to use a platform that

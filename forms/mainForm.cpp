@@ -10,8 +10,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QProxyStyle>
-#include <QStyleFactory>
+#include <QPainter>
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
@@ -228,25 +227,28 @@ constexpr Line kLines[] = {
 };
 // clang-format on
 
-// The menu bar's look. The style marks a title only while its menu is open,
-// so in the menu bar's keyboard mode (F10, a tap on Alt) the highlighted
-// title would not show; it is drawn as an open one then.
-class MenuBarStyle final : public QProxyStyle {
+// The menu bar. The style marks a title only while its menu is open, so in
+// the menu bar's keyboard mode (F10, a tap on Alt) the highlighted title
+// would not show; it is drawn as an open one then.
+class KeyboardMenuBar final : public QMenuBar {
 public:
-    using QProxyStyle::QProxyStyle;
+    using QMenuBar::QMenuBar;
 
-    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-        const QWidget *widget) const override
+protected:
+    void paintEvent(QPaintEvent *event) override
     {
-        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
-        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget
-            && widget->hasFocus()) {
-            QStyleOptionMenuItem highlighted = *item;
-            highlighted.state |= State_Sunken;
-            QProxyStyle::drawControl(element, &highlighted, painter, widget);
+        QMenuBar::paintEvent(event);
+        QAction *active = activeAction();
+        if (!active || !hasFocus())
             return;
-        }
-        QProxyStyle::drawControl(element, option, painter, widget);
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, active);
+        if (!(option.state & QStyle::State_Selected))
+            return;
+        option.rect = actionGeometry(active);
+        option.state |= QStyle::State_Sunken;
+        QPainter painter(this);
+        style()->drawControl(QStyle::CE_MenuBarItem, &option, &painter, this);
     }
 };
 
@@ -335,10 +337,8 @@ void MainForm::buildElementButtons(QWidget *canvas)
 
 void MainForm::buildMenu()
 {
-    QMenuBar *bar = menuBar();
-    auto *style = new MenuBarStyle(QStyleFactory::create(QApplication::style()->name()));
-    style->setParent(bar);
-    bar->setStyle(style);
+    QMenuBar *bar = new KeyboardMenuBar(this);
+    setMenuBar(bar);
     auto named = [](auto *object, const char *name) {
         object->setObjectName(QString::fromLatin1(name));
         return object;

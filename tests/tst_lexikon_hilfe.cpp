@@ -2,6 +2,10 @@
 // joined texts, copying the box's present text, and starting afresh.
 #include "test_support.h"
 
+#include <QMenu>
+
+#include <memory>
+
 using namespace kemora;
 using namespace kemora::test;
 
@@ -19,6 +23,7 @@ private slots:
     void copyBeforeAnySelection();
     void copyTakesTypedText();
     void glossaryHelpButtonIsInert();
+    void contextMenusInGerman();
     void glossaryReopensAfresh();
     void helpOpens();
     void helpTopics_data();
@@ -134,6 +139,30 @@ void TestLexikonHilfe::glossaryHelpButtonIsInert()
     clickButton(w, "cmd_help");
     QCOMPARE(app::openSecondaryWindow(), w);
     QVERIFY(!app::windows()[app::Window::Hilfe].get());
+}
+
+void TestLexikonHilfe::contextMenusInGerman()
+{
+    // The glossary's box takes typing, so its context menu offers every edit.
+    forms::FormWindow *w = open("mnueTexte");
+    auto *box = control<QPlainTextEdit>(w, "Text");
+    box->setPlainText(QStringLiteral("Mol"));
+    box->selectAll();
+    const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text().section(QLatin1Char('\t'), 0, 0); // the shortcut follows a TAB
+    }
+    QCOMPARE(texts,
+        (QStringList {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
+            "Löschen", "Alles auswählen"}));
+    // The shortcuts beside them; which keys they are depends on the desktop.
+    QCOMPARE(QKeySequence(QStringLiteral("Ctrl+Shift+Z")).toString(QKeySequence::NativeText),
+        QStringLiteral("Strg+Umschalt+Z"));
+    // The scroll bars' menu, which Qt builds only while it is shown.
+    QCOMPARE(QCoreApplication::translate("QScrollBar", "Scroll here"), QStringLiteral("Hierher scrollen"));
+    QCOMPARE(QCoreApplication::translate("QScrollBar", "Page down"), QStringLiteral("Eine Seite nach unten"));
 }
 
 void TestLexikonHilfe::glossaryReopensAfresh()
