@@ -68,7 +68,7 @@ void open(Window window)
     if (!reference) {
         const WindowEntry &e = entry(window);
         // The main window owns it and takes it along when it goes.
-        forms::FormWindow *created = e.create(e.spec, windows().mainForm);
+        forms::FormWindow *created = e.create(e.description, windows().mainForm);
         reference = created;
         QObject::connect(created, &forms::FormWindow::unloaded, created, [window, created](bool release) {
             QPointer<forms::FormWindow> &ref = windows()[window];

@@ -16,9 +16,9 @@ namespace {
 
 using forms::Placement;
 
-template <class Form> forms::FormWindow *make(const forms::WindowSpec &spec, QWidget *owner)
+template <class Form> forms::FormWindow *make(const forms::WindowDescription &description, QWidget *owner)
 {
-    return new Form(spec, owner);
+    return new Form(description, owner);
 }
 
 // Frames: an ordinary sizable window with a close box, with or without the

@@ -18,11 +18,11 @@ inline constexpr int kWindowCount = 8;
 
 struct WindowEntry {
     Window window;
-    forms::WindowSpec spec;
+    forms::WindowDescription description;
     // The objectName of the menu command that opens the window; empty for
     // the element window, which the element buttons open.
     std::string_view menuCommand;
-    forms::FormWindow *(*create)(const forms::WindowSpec &spec, QWidget *owner);
+    forms::FormWindow *(*create)(const forms::WindowDescription &description, QWidget *owner);
 };
 
 using WindowCatalogue = std::array<WindowEntry, kWindowCount>;

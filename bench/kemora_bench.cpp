@@ -279,8 +279,8 @@ void closeSecondary(bool byCloseBox)
         w->close();
     } else {
         for (const app::WindowEntry &t : app::catalogue()) {
-            if (w->objectName() == forms::qs(t.spec.objectName)) {
-                clickIn(w->findChild<QPushButton *>(forms::qs(t.spec.closeButton)));
+            if (w->objectName() == forms::qs(t.description.objectName)) {
+                clickIn(w->findChild<QPushButton *>(forms::qs(t.description.closeButton)));
                 break; // the window may be gone now
             }
         }
@@ -375,8 +375,8 @@ int latency(int reps)
             if (t.menuCommand.empty())
                 continue;
             QAction *action = mainWindow()->findChild<QAction *>(forms::qs(t.menuCommand));
-            record("menu " + std::string(t.menuCommand) + " → " + std::string(t.spec.objectName),
-                timeToPaint(forms::qs(t.spec.objectName), [action] { action->trigger(); }));
+            record("menu " + std::string(t.menuCommand) + " → " + std::string(t.description.objectName),
+                timeToPaint(forms::qs(t.description.objectName), [action] { action->trigger(); }));
             closeSecondary(i % 2 == 1);
         }
         for (QPushButton *button : elements) {
@@ -481,7 +481,7 @@ int cycles(int count, const QString &only)
     const QList<QPushButton *> elements = elementButtons();
     auto cycle = [&](int i) {
         for (const app::WindowEntry &t : app::catalogue()) {
-            if (!only.isEmpty() && only != forms::qs(t.spec.objectName))
+            if (!only.isEmpty() && only != forms::qs(t.description.objectName))
                 continue;
             if (!t.menuCommand.empty())
                 mainWindow()->findChild<QAction *>(forms::qs(t.menuCommand))->trigger();

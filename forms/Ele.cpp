@@ -43,8 +43,8 @@ constexpr Control kControls[] = {
 
 } // namespace
 
-EleForm::EleForm(const WindowSpec &spec, QWidget *owner)
-    : FormWindow(spec, owner)
+EleForm::EleForm(const WindowDescription &description, QWidget *owner)
+    : FormWindow(description, owner)
 {
 }
 

@@ -16,7 +16,7 @@ namespace kemora::forms {
 class EleForm final : public FormWindow {
     Q_OBJECT
 public:
-    EleForm(const WindowSpec &spec, QWidget *owner);
+    EleForm(const WindowDescription &description, QWidget *owner);
 
     static std::span<const Control> controls();
 

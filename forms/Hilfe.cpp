@@ -21,8 +21,8 @@ constexpr Control kControls[] = {
 
 } // namespace
 
-HilfeForm::HilfeForm(const WindowSpec &spec, QWidget *owner)
-    : FormWindow(spec, owner)
+HilfeForm::HilfeForm(const WindowDescription &description, QWidget *owner)
+    : FormWindow(description, owner)
 {
 }
 

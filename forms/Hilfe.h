@@ -15,7 +15,7 @@ namespace kemora::forms {
 class HilfeForm final : public FormWindow {
     Q_OBJECT
 public:
-    HilfeForm(const WindowSpec &spec, QWidget *owner);
+    HilfeForm(const WindowDescription &description, QWidget *owner);
     ~HilfeForm() override;
 
     static std::span<const Control> controls();

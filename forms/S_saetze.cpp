@@ -13,8 +13,8 @@ constexpr Control kControls[] = {
 
 } // namespace
 
-SSaetze::SSaetze(const WindowSpec &spec, QWidget *owner)
-    : PhraseWindow(spec, 'S', kSPhrases, owner)
+SSaetze::SSaetze(const WindowDescription &description, QWidget *owner)
+    : PhraseWindow(description, 'S', kSPhrases, owner)
 {
 }
 

@@ -8,7 +8,7 @@ namespace kemora::forms {
 class SSaetze final : public PhraseWindow {
     Q_OBJECT
 public:
-    SSaetze(const WindowSpec &spec, QWidget *owner);
+    SSaetze(const WindowDescription &description, QWidget *owner);
 
     static std::span<const Control> controls();
 };

@@ -11,18 +11,18 @@
 
 namespace kemora::forms {
 
-FormWindow::FormWindow(const WindowSpec &spec, QWidget *owner)
+FormWindow::FormWindow(const WindowDescription &description, QWidget *owner)
     : QDialog(owner)
-    , spec_(spec)
+    , description_(description)
 {
-    setObjectName(qs(spec.objectName));
-    setWindowTitle(qs(spec.title));
-    setWindowFlags(spec.flags);
-    setWindowIcon(pictureIcon(qs(spec.icon)));
+    setObjectName(qs(description.objectName));
+    setWindowTitle(qs(description.title));
+    setWindowFlags(description.flags);
+    setWindowIcon(pictureIcon(qs(description.icon)));
     // Most windows have an ordinary sizable frame; their controls keep their
     // places, and a larger window only shows more background.
-    resize(px(spec.clientWidth), px(spec.clientHeight));
-    if (spec.fixedFrame)
+    resize(px(description.clientWidth), px(description.clientHeight));
+    if (description.fixedFrame)
         setFixedSize(size());
     setSizeGripEnabled(false);
 }
@@ -31,10 +31,10 @@ void FormWindow::load()
 {
     if (loaded_)
         return;
-    build(this, spec_.controls);
-    buildLines(this, spec_.lines);
-    auto *close = bindControl<QPushButton>(this, spec_.closeButton);
-    connect(close, &QPushButton::clicked, this, [this] { unload(!spec_.closeButtonKeepsReference); });
+    build(this, description_.controls);
+    buildLines(this, description_.lines);
+    auto *close = bindControl<QPushButton>(this, description_.closeButton);
+    connect(close, &QPushButton::clicked, this, [this] { unload(!description_.closeButtonKeepsReference); });
     bindControls();
     loaded_ = true;
     loadStep();
@@ -70,7 +70,7 @@ void FormWindow::unload(bool releaseReference)
 
 void FormWindow::place()
 {
-    switch (spec_.placement) {
+    switch (description_.placement) {
     case Placement::SystemDefault:
         // Qt puts a new dialog over its owner at its first showing, guessing
         // its frame; placed here instead, it is kept on the screen as well.
@@ -97,7 +97,7 @@ void FormWindow::place()
         const QScreen *screen = QGuiApplication::primaryScreen();
         const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
         const QMargins frame = frameMargins(this);
-        move(origin + QPoint(px(spec_.position.x()), px(spec_.position.y()))
+        move(origin + QPoint(px(description_.position.x()), px(description_.position.y()))
             - QPoint(frame.left(), frame.top()));
         // On a small or magnified screen the fixed place may lie partly off it.
         keepOnScreen(this);
@@ -110,9 +110,9 @@ void FormWindow::paintEvent(QPaintEvent *event)
 {
     // The window paints its own colour: a palette colour would be inherited
     // by the controls and tint their frames and scroll bars.
-    if (spec_.background.isValid()) {
+    if (description_.background.isValid()) {
         QPainter painter(this);
-        painter.fillRect(rect(), spec_.background);
+        painter.fillRect(rect(), description_.background);
     }
     QDialog::paintEvent(event);
 }

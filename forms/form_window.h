@@ -24,7 +24,7 @@ enum class Placement {
 
 // Everything that describes a secondary window; the program's window
 // catalogue holds one for each.
-struct WindowSpec {
+struct WindowDescription {
     std::string_view objectName;
     std::string_view title; // the caption before the load step
     int clientWidth, clientHeight; // twips
@@ -43,7 +43,7 @@ struct WindowSpec {
 class FormWindow : public QDialog {
     Q_OBJECT
 public:
-    const WindowSpec &spec() const { return spec_; }
+    const WindowDescription &description() const { return description_; }
     bool isLoaded() const { return loaded_; }
 
     // Loads the window if it is not loaded (building its controls and running
@@ -59,13 +59,13 @@ public:
     void load();
 
     // The colour the window paints behind its controls, if it has one.
-    QColor background() const { return spec_.background; }
+    QColor background() const { return description_.background; }
 
 signals:
     void unloaded(bool releaseReference);
 
 protected:
-    FormWindow(const WindowSpec &spec, QWidget *owner);
+    FormWindow(const WindowDescription &description, QWidget *owner);
 
     // Binds the typed members to the controls just built from the table and
     // connects their events; the close button is connected already.
@@ -85,7 +85,7 @@ protected:
 private:
     void place();
 
-    const WindowSpec &spec_;
+    const WindowDescription &description_;
     bool loaded_ = false;
 };
 

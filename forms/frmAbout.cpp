@@ -28,8 +28,8 @@ constexpr Line kLines[] = {
 
 } // namespace
 
-FrmAbout::FrmAbout(const WindowSpec &spec, QWidget *owner)
-    : FormWindow(spec, owner)
+FrmAbout::FrmAbout(const WindowDescription &description, QWidget *owner)
+    : FormWindow(description, owner)
 {
 }
 

@@ -32,8 +32,8 @@ constexpr Line kLines[] = {
 
 } // namespace
 
-Lexikon::Lexikon(const WindowSpec &spec, QWidget *owner)
-    : FormWindow(spec, owner)
+Lexikon::Lexikon(const WindowDescription &description, QWidget *owner)
+    : FormWindow(description, owner)
 {
 }
 

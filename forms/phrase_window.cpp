@@ -64,8 +64,8 @@ QString phraseEntry(char letter, const Phrase &phrase)
 }
 
 PhraseWindow::PhraseWindow(
-    const WindowSpec &spec, char letter, std::span<const Phrase> phrases, QWidget *owner)
-    : FormWindow(spec, owner)
+    const WindowDescription &description, char letter, std::span<const Phrase> phrases, QWidget *owner)
+    : FormWindow(description, owner)
     , letter_(letter)
     , phrases_(phrases)
 {

@@ -15,7 +15,8 @@ namespace kemora::forms {
 class PhraseWindow : public FormWindow {
     Q_OBJECT
 protected:
-    PhraseWindow(const WindowSpec &spec, char letter, std::span<const Phrase> phrases, QWidget *owner);
+    PhraseWindow(
+        const WindowDescription &description, char letter, std::span<const Phrase> phrases, QWidget *owner);
 
     void bindControls() override;
     void unbindControls() override { List1_ = nullptr; }

@@ -13,8 +13,8 @@ constexpr Control kControls[] = {
 
 } // namespace
 
-RSaetze::RSaetze(const WindowSpec &spec, QWidget *owner)
-    : PhraseWindow(spec, 'R', kRPhrases, owner)
+RSaetze::RSaetze(const WindowDescription &description, QWidget *owner)
+    : PhraseWindow(description, 'R', kRPhrases, owner)
 {
 }
 

@@ -8,7 +8,7 @@ namespace kemora::forms {
 class RSaetze final : public PhraseWindow {
     Q_OBJECT
 public:
-    RSaetze(const WindowSpec &spec, QWidget *owner);
+    RSaetze(const WindowDescription &description, QWidget *owner);
 
     static std::span<const Control> controls();
 };

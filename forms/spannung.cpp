@@ -207,8 +207,8 @@ void SeriesTable::paintEvent(QPaintEvent *)
     }
 }
 
-Spannung::Spannung(const WindowSpec &spec, QWidget *owner)
-    : FormWindow(spec, owner)
+Spannung::Spannung(const WindowDescription &description, QWidget *owner)
+    : FormWindow(description, owner)
 {
 }
 

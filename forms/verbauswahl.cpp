@@ -89,8 +89,8 @@ QString joined(const CompoundRecord &r)
 
 } // namespace
 
-Verbauswahl::Verbauswahl(const WindowSpec &spec, QWidget *owner)
-    : FormWindow(spec, owner)
+Verbauswahl::Verbauswahl(const WindowDescription &description, QWidget *owner)
+    : FormWindow(description, owner)
 {
 }
 

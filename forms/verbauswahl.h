@@ -17,7 +17,7 @@ namespace kemora::forms {
 class Verbauswahl final : public FormWindow {
     Q_OBJECT
 public:
-    Verbauswahl(const WindowSpec &spec, QWidget *owner);
+    Verbauswahl(const WindowDescription &description, QWidget *owner);
     ~Verbauswahl() override;
 
     static std::span<const Control> controls();

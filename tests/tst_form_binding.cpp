@@ -30,7 +30,7 @@ constexpr Control kFixtureControls[] = {
 };
 // clang-format on
 
-forms::WindowSpec fixtureSpec(std::string_view closeButton)
+forms::WindowDescription fixtureSpec(std::string_view closeButton)
 {
     return {.objectName = "fixture",
         .title = "Fixture",
@@ -51,8 +51,8 @@ forms::WindowSpec fixtureSpec(std::string_view closeButton)
 // A window whose code binds one control of its table, by name, index and type.
 class FixtureWindow final : public forms::FormWindow {
 public:
-    FixtureWindow(const forms::WindowSpec &spec, QString name, int index, QString type)
-        : FormWindow(spec, nullptr)
+    FixtureWindow(const forms::WindowDescription &description, QString name, int index, QString type)
+        : FormWindow(description, nullptr)
         , name_(std::move(name))
         , index_(index)
         , type_(std::move(type))
@@ -110,7 +110,7 @@ QString controlName(const QWidget *w)
 // the test and never shown; returns the error that stopped the loading.
 QString load(const app::WindowEntry &e, std::unique_ptr<forms::FormWindow> &window)
 {
-    window.reset(e.create(e.spec, nullptr));
+    window.reset(e.create(e.description, nullptr));
     try {
         window->load();
     } catch (const forms::MissingControl &error) {
@@ -136,7 +136,7 @@ private slots:
 
 void TestFormBinding::bindingMustMatchTheTable_data()
 {
-    QTest::addColumn<QString>("closeButton"); // WindowSpec::closeButton
+    QTest::addColumn<QString>("closeButton"); // WindowDescription::closeButton
     QTest::addColumn<QString>("name"); // what the window's code binds
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("type");
@@ -169,8 +169,8 @@ void TestFormBinding::bindingMustMatchTheTable()
     QFETCH(QString, type);
     QFETCH(QString, missing);
     const std::string close = closeButton.toStdString();
-    const forms::WindowSpec spec = fixtureSpec(close);
-    FixtureWindow window(spec, name, index, type);
+    const forms::WindowDescription description = fixtureSpec(close);
+    FixtureWindow window(description, name, index, type);
     QString error;
     try {
         window.load();
@@ -192,7 +192,7 @@ void TestFormBinding::everyCatalogueWindowLoads_data()
 {
     QTest::addColumn<int>("window");
     for (const app::WindowEntry &e : app::catalogue())
-        QTest::newRow(qPrintable(forms::qs(e.spec.objectName))) << int(e.window);
+        QTest::newRow(qPrintable(forms::qs(e.description.objectName))) << int(e.window);
 }
 
 void TestFormBinding::everyCatalogueWindowLoads()
@@ -203,9 +203,9 @@ void TestFormBinding::everyCatalogueWindowLoads()
     const QString error = load(e, w);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(w->isLoaded());
-    QCOMPARE(w->objectName(), forms::qs(e.spec.objectName));
+    QCOMPARE(w->objectName(), forms::qs(e.description.objectName));
     QStringList missing;
-    for (const Control &c : e.spec.controls) {
+    for (const Control &c : e.description.controls) {
         const QWidget *found = forms::findControl(w.get(), c.name, c.index);
         if (!found || !isOfKind(found, c.kind))
             missing << controlName(c.name, c.index);
@@ -230,7 +230,7 @@ void TestFormBinding::keyboardOrderFollowsTabColumn()
 
     // The controls that take the focus, ordered by the table's tab column.
     std::vector<const Control *> rows;
-    for (const Control &c : e.spec.controls) {
+    for (const Control &c : e.description.controls) {
         if (c.tab != kNoTab)
             rows.push_back(&c);
     }

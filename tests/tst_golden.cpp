@@ -168,7 +168,7 @@ const std::vector<Picture> &pictures()
         p.push_back({QStringLiteral("mainForm"), [] { return static_cast<QWidget *>(mainWindow()); }});
         for (const app::WindowEntry &e : app::catalogue())
             p.push_back(
-                {fileName(e.spec.objectName), [&e] { return static_cast<QWidget *>(openWindow(e)); }});
+                {fileName(e.description.objectName), [&e] { return static_cast<QWidget *>(openWindow(e)); }});
         // The element window for the longest description, a metal with every
         // value, and an element of which little is known ("Ele" itself shows
         // hydrogen).

@@ -107,7 +107,7 @@ void TestKeyboard::cleanup()
 forms::FormWindow *TestKeyboard::open(const QString &window)
 {
     for (const app::WindowEntry &e : app::catalogue()) {
-        if (forms::qs(e.spec.objectName) != window)
+        if (forms::qs(e.description.objectName) != window)
             continue;
         if (e.menuCommand.empty())
             clickButton(main_, "h");
@@ -229,7 +229,7 @@ void TestKeyboard::unchosenListShowsNoChosenRow()
     auto *l = w->findChild<QListWidget *>(list);
     QVERIFY(l);
     // The list without the focus, then with it: its first row looks the same.
-    w->findChild<QPushButton *>(forms::qs(w->spec().closeButton))->setFocus();
+    w->findChild<QPushButton *>(forms::qs(w->description().closeButton))->setFocus();
     QTRY_VERIFY(!l->hasFocus());
     const QImage unfocused = drawnRow(l, 0);
     l->setFocus(Qt::TabFocusReason);
@@ -350,8 +350,8 @@ void TestKeyboard::escapeClosesAboutOnly_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("closes");
     for (const app::WindowEntry &e : app::catalogue())
-        QTest::addRow("%s", e.spec.objectName.data())
-            << forms::qs(e.spec.objectName) << (e.window == app::Window::frmAbout);
+        QTest::addRow("%s", e.description.objectName.data())
+            << forms::qs(e.description.objectName) << (e.window == app::Window::frmAbout);
 }
 
 void TestKeyboard::escapeClosesAboutOnly()
@@ -434,7 +434,7 @@ void TestKeyboard::spokenNames_data()
     QTest::newRow("frmSplash") << "frmSplash";
     QTest::newRow("mainForm") << "mainForm";
     for (const app::WindowEntry &e : app::catalogue())
-        QTest::addRow("%s", e.spec.objectName.data()) << forms::qs(e.spec.objectName);
+        QTest::addRow("%s", e.description.objectName.data()) << forms::qs(e.description.objectName);
 }
 
 void TestKeyboard::spokenNames()

@@ -68,7 +68,7 @@ using Weights = std::array<int, int(Step::Count)>;
 const app::WindowEntry *caseFor(const QString &objectName)
 {
     for (const app::WindowEntry &e : app::catalogue()) {
-        if (objectName == forms::qs(e.spec.objectName))
+        if (objectName == forms::qs(e.description.objectName))
             return &e;
     }
     return nullptr;
@@ -80,7 +80,7 @@ bool showsDataOnly(const QWidget *box)
     const app::WindowEntry *e = caseFor(box->window()->objectName());
     if (!e)
         return false;
-    for (const forms::Control &c : e->spec.controls) {
+    for (const forms::Control &c : e->description.controls) {
         if (c.kind == forms::Kind::TextBox && (c.flags & forms::ReadOnly)
             && box->objectName() == forms::qs(c.name))
             return true;
@@ -904,7 +904,7 @@ public:
         const app::WindowEntry *c = caseFor(w->objectName());
         if (!c)
             return QStringLiteral("unknown window %1").arg(w->objectName());
-        QPushButton *button = control<QPushButton>(w, c->spec.closeButton.data());
+        QPushButton *button = control<QPushButton>(w, c->description.closeButton.data());
         const int how = below(4);
         bool mustClose = true;
         if (how == 0 && button) {
@@ -932,7 +932,7 @@ public:
         if (mustClose && secondary())
             return QStringLiteral("%1 is still open after closing it").arg(secondary()->objectName());
         if (!secondary())
-            closed_.insert(forms::qs(c->spec.objectName));
+            closed_.insert(forms::qs(c->description.objectName));
         return {};
     }
 
@@ -1161,11 +1161,11 @@ void TestMonkey::everyWindowOpenedAndClosed()
     // A short run may miss a window: open and close what it did not.
     Monkey &m = *monkey_;
     for (const app::WindowEntry &c : app::catalogue()) {
-        const QString name = forms::qs(c.spec.objectName);
+        const QString name = forms::qs(c.description.objectName);
         if (m.opened_.contains(name) && m.closed_.contains(name))
             continue;
         if (forms::FormWindow *open = m.secondary())
-            control<QPushButton>(open, caseFor(open->objectName())->spec.closeButton.data())->click();
+            control<QPushButton>(open, caseFor(open->objectName())->description.closeButton.data())->click();
         m.settle();
         if (!c.menuCommand.empty()) {
             m.menuAction(c.menuCommand.data())->trigger();
@@ -1176,7 +1176,7 @@ void TestMonkey::everyWindowOpenedAndClosed()
         m.settle();
         QVERIFY2(m.secondary() && m.secondary()->objectName() == name, qPrintable(name));
         QVERIFY2(m.checkRule().isEmpty(), qPrintable(m.checkRule()));
-        QPushButton *close = control<QPushButton>(m.secondary(), c.spec.closeButton.data());
+        QPushButton *close = control<QPushButton>(m.secondary(), c.description.closeButton.data());
         m.click(close, close->rect().center());
         m.settle();
         QVERIFY2(!m.secondary(), qPrintable(name));

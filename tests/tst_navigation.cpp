@@ -136,7 +136,7 @@ void TestNavigation::mainWindowTakesNoInputWhileOneIsOpen_data()
 {
     QTest::addColumn<int>("window");
     for (const app::WindowEntry &e : app::catalogue())
-        QTest::newRow(qPrintable(forms::qs(e.spec.objectName))) << int(e.window);
+        QTest::newRow(qPrintable(forms::qs(e.description.objectName))) << int(e.window);
 }
 
 void TestNavigation::mainWindowTakesNoInputWhileOneIsOpen()
@@ -150,7 +150,7 @@ void TestNavigation::mainWindowTakesNoInputWhileOneIsOpen()
         main_->findChild<QAction *>(forms::qs(e.menuCommand))->trigger();
     forms::FormWindow *open = app::openSecondaryWindow();
     QVERIFY(open);
-    QCOMPARE(open->objectName(), forms::qs(e.spec.objectName));
+    QCOMPARE(open->objectName(), forms::qs(e.description.objectName));
     QCOMPARE(QApplication::activeModalWidget(), open);
     QVERIFY(QApplication::activeModalWidget() != main_);
 

@@ -91,7 +91,7 @@ void TestSmallScreen::secondaryWindowsStayInside_data()
 {
     QTest::addColumn<int>("window");
     for (const app::WindowEntry &e : app::catalogue())
-        QTest::addRow("%s", e.spec.objectName.data()) << int(e.window);
+        QTest::addRow("%s", e.description.objectName.data()) << int(e.window);
 }
 
 void TestSmallScreen::secondaryWindowsStayInside()

@@ -136,7 +136,7 @@ int main(int argc, char *argv[])
     for (const kemora::app::WindowEntry &e : kemora::app::catalogue()) {
         if (std::none_of(
                 std::begin(kShots), std::end(kShots), [&](const Shot &s) { return s.window == e.window; }))
-            complain(QStringLiteral("no picture of %1").arg(kemora::forms::qs(e.spec.objectName)));
+            complain(QStringLiteral("no picture of %1").arg(kemora::forms::qs(e.description.objectName)));
     }
 
     for (const Shot &shot : kShots) {
