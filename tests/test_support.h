@@ -26,6 +26,21 @@
 
 namespace kemora::test {
 
+// A row per window of the catalogue, named after it, for table-driven tests;
+// catalogueRow() gives the current row's entry.
+inline void addCatalogueRows()
+{
+    QTest::addColumn<int>("window");
+    for (const app::WindowEntry &e : app::catalogue())
+        QTest::newRow(e.description.objectName.data()) << int(e.window);
+}
+
+inline const app::WindowEntry &catalogueRow()
+{
+    QFETCH(int, window);
+    return app::entry(app::Window(window));
+}
+
 // Finds a control of a window by its design name (and index, for a control
 // array), as a user would point at it; nullptr if there is none.
 template <class T> T *control(const QWidget *window, const char *name, int index = -1)

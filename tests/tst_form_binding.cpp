@@ -190,15 +190,12 @@ void TestFormBinding::bindingMustMatchTheTable()
 
 void TestFormBinding::everyCatalogueWindowLoads_data()
 {
-    QTest::addColumn<int>("window");
-    for (const app::WindowEntry &e : app::catalogue())
-        QTest::newRow(qPrintable(forms::qs(e.description.objectName))) << int(e.window);
+    addCatalogueRows();
 }
 
 void TestFormBinding::everyCatalogueWindowLoads()
 {
-    QFETCH(int, window);
-    const app::WindowEntry &e = app::catalogue()[std::size_t(window)];
+    const app::WindowEntry &e = catalogueRow();
     std::unique_ptr<forms::FormWindow> w;
     const QString error = load(e, w);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -222,8 +219,7 @@ void TestFormBinding::keyboardOrderFollowsTabColumn_data()
 
 void TestFormBinding::keyboardOrderFollowsTabColumn()
 {
-    QFETCH(int, window);
-    const app::WindowEntry &e = app::catalogue()[std::size_t(window)];
+    const app::WindowEntry &e = catalogueRow();
     std::unique_ptr<forms::FormWindow> w;
     const QString error = load(e, w);
     QVERIFY2(error.isEmpty(), qPrintable(error));

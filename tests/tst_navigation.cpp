@@ -134,15 +134,12 @@ void TestNavigation::accessKeysOnTheMenuBar()
 
 void TestNavigation::mainWindowTakesNoInputWhileOneIsOpen_data()
 {
-    QTest::addColumn<int>("window");
-    for (const app::WindowEntry &e : app::catalogue())
-        QTest::newRow(qPrintable(forms::qs(e.description.objectName))) << int(e.window);
+    addCatalogueRows();
 }
 
 void TestNavigation::mainWindowTakesNoInputWhileOneIsOpen()
 {
-    QFETCH(int, window);
-    const app::WindowEntry &e = app::catalogue()[std::size_t(window)];
+    const app::WindowEntry &e = catalogueRow();
     // Opened as a user opens it: by its menu command, or by an element button.
     if (e.menuCommand.empty())
         main_->findChild<QPushButton *>(QStringLiteral("h"))->click();

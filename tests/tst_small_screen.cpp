@@ -89,15 +89,12 @@ void TestSmallScreen::mainWindowBeginsAtTheCorner()
 
 void TestSmallScreen::secondaryWindowsStayInside_data()
 {
-    QTest::addColumn<int>("window");
-    for (const app::WindowEntry &e : app::catalogue())
-        QTest::addRow("%s", e.description.objectName.data()) << int(e.window);
+    addCatalogueRows();
 }
 
 void TestSmallScreen::secondaryWindowsStayInside()
 {
-    QFETCH(int, window);
-    const app::WindowEntry &e = app::entry(app::Window(window));
+    const app::WindowEntry &e = catalogueRow();
     // Twice: the second opening finds the window where it was left, or
     // places it anew, and must keep it inside as well.
     for (int opening = 1; opening <= 2; ++opening) {
