@@ -43,11 +43,6 @@ constexpr Control kControls[] = {
 
 } // namespace
 
-EleForm::EleForm(const WindowDescription &description, QWidget *owner)
-    : FormWindow(description, owner)
-{
-}
-
 std::span<const Control> EleForm::controls()
 {
     return kControls;

@@ -16,7 +16,7 @@ namespace kemora::forms {
 class EleForm final : public FormWindow {
     Q_OBJECT
 public:
-    EleForm(const WindowDescription &description, QWidget *owner);
+    using FormWindow::FormWindow;
 
     static std::span<const Control> controls();
 

@@ -21,11 +21,6 @@ constexpr Control kControls[] = {
 
 } // namespace
 
-HilfeForm::HilfeForm(const WindowDescription &description, QWidget *owner)
-    : FormWindow(description, owner)
-{
-}
-
 HilfeForm::~HilfeForm() = default;
 
 std::span<const Control> HilfeForm::controls()

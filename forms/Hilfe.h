@@ -15,7 +15,7 @@ namespace kemora::forms {
 class HilfeForm final : public FormWindow {
     Q_OBJECT
 public:
-    HilfeForm(const WindowDescription &description, QWidget *owner);
+    using FormWindow::FormWindow;
     ~HilfeForm() override;
 
     static std::span<const Control> controls();

@@ -43,6 +43,8 @@ struct WindowDescription {
 class FormWindow : public QDialog {
     Q_OBJECT
 public:
+    // Forms take this constructor over: the description says it all.
+    FormWindow(const WindowDescription &description, QWidget *owner);
     const WindowDescription &description() const { return description_; }
     bool isLoaded() const { return loaded_; }
 
@@ -65,8 +67,6 @@ signals:
     void unloaded(bool releaseReference);
 
 protected:
-    FormWindow(const WindowDescription &description, QWidget *owner);
-
     // Binds the typed members to the controls just built from the table and
     // connects their events; the close button is connected already.
     virtual void bindControls() = 0;

@@ -28,11 +28,6 @@ constexpr Line kLines[] = {
 
 } // namespace
 
-FrmAbout::FrmAbout(const WindowDescription &description, QWidget *owner)
-    : FormWindow(description, owner)
-{
-}
-
 std::span<const Control> FrmAbout::controls()
 {
     return kControls;

@@ -11,7 +11,7 @@ namespace kemora::forms {
 class FrmAbout final : public FormWindow {
     Q_OBJECT
 public:
-    FrmAbout(const WindowDescription &description, QWidget *owner);
+    using FormWindow::FormWindow;
 
     static std::span<const Control> controls();
     static std::span<const Line> lines();

@@ -32,11 +32,6 @@ constexpr Line kLines[] = {
 
 } // namespace
 
-Lexikon::Lexikon(const WindowDescription &description, QWidget *owner)
-    : FormWindow(description, owner)
-{
-}
-
 Lexikon::~Lexikon() = default;
 
 std::span<const Control> Lexikon::controls()

@@ -16,7 +16,7 @@ namespace kemora::forms {
 class Lexikon final : public FormWindow {
     Q_OBJECT
 public:
-    Lexikon(const WindowDescription &description, QWidget *owner);
+    using FormWindow::FormWindow;
     ~Lexikon() override;
 
     static std::span<const Control> controls();

@@ -207,11 +207,6 @@ void SeriesTable::paintEvent(QPaintEvent *)
     }
 }
 
-Spannung::Spannung(const WindowDescription &description, QWidget *owner)
-    : FormWindow(description, owner)
-{
-}
-
 std::span<const Control> Spannung::controls()
 {
     return kControls;

@@ -32,7 +32,7 @@ QString formulaHtml(const QString &formula);
 class Spannung final : public FormWindow {
     Q_OBJECT
 public:
-    Spannung(const WindowDescription &description, QWidget *owner);
+    using FormWindow::FormWindow;
 
     static std::span<const Control> controls();
 

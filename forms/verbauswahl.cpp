@@ -89,11 +89,6 @@ QString joined(const CompoundRecord &r)
 
 } // namespace
 
-Verbauswahl::Verbauswahl(const WindowDescription &description, QWidget *owner)
-    : FormWindow(description, owner)
-{
-}
-
 Verbauswahl::~Verbauswahl() = default;
 
 std::span<const Control> Verbauswahl::controls()

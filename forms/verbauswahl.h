@@ -17,7 +17,7 @@ namespace kemora::forms {
 class Verbauswahl final : public FormWindow {
     Q_OBJECT
 public:
-    Verbauswahl(const WindowDescription &description, QWidget *owner);
+    using FormWindow::FormWindow;
     ~Verbauswahl() override;
 
     static std::span<const Control> controls();
