@@ -90,8 +90,12 @@ WindowCatalogue makeCatalogue()
          "mnuinfo", &make<forms::FrmAbout>},
     }};
     // clang-format on
-    for (std::size_t i = 0; i < c.size(); ++i)
-        Q_ASSERT(static_cast<std::size_t>(c[i].window) == i);
+    // Indexed by the enum: an entry out of its place is a fault of the program.
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        if (static_cast<std::size_t>(c[i].window) != i)
+            qFatal(
+                "Kemora: the window catalogue lists %s out of its place", c[i].description.objectName.data());
+    }
     return c;
 }
 
