@@ -152,7 +152,6 @@ class FormList : public QListWidget {
     Q_OBJECT
 public:
     explicit FormList(bool sorted, QWidget *parent = nullptr);
-    bool isSorted() const { return sorted_; }
     void setEntries(QStringList entries);
     // The selected entry, or nullptr.
     QListWidgetItem *selectedEntry() const;
