@@ -3,6 +3,7 @@
 // between, so a part that continues into the next one ends with its blank.
 // Texts use only characters that also exist in Windows-1252.
 #include "data/glossary.h"
+#include "data/version.h"
 
 namespace kemora {
 
@@ -15,7 +16,7 @@ const std::array<GlossaryEntry, kGlossaryTerms> kGlossaryEntries = {{
                  "nicht zerlegen lassen. ",
         .text2 = "Alle Atome eines Elements haben gleich viele Protonen im Atomkern, also "
                  "dieselbe Ordnungszahl. ",
-        .text3 = "Heute kennt man 109 Elemente, etwa 90 davon kommen in der Natur vor.",
+        .text3 = "Heute kennt man 118 Elemente, etwa 90 davon kommen in der Natur vor.",
     },
     // 2
     {
@@ -440,7 +441,7 @@ const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = {{
     // 1
     {
         .title = "Einleitung",
-        .text1 = "Kemora ist ein Chemieprogramm für Windows 95/98. Zu allen Elementen des "
+        .text1 = "Kemora ist ein Chemieprogramm für " KEMORA_PLATFORM ". Zu allen Elementen des "
                  "Periodensystems lassen sich detaillierte Informationen abfragen. In der "
                  "Verbindungsdatenbank lassen sich Informationen zu über 370 Verbindungen "
                  "abfragen. Außerdem ist eine Textdatenbank enthalten, in der zahlreiche "

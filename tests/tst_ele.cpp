@@ -99,9 +99,18 @@ void TestEle::shows_data()
     QTest::newRow("Unh configuration") << "unh"
                                        << "lbl_elekkonv"
                                        << "";
-    QTest::newRow("Unh name") << "unh"
-                              << "elename"
-                              << "Unnilhexium";
+    QTest::newRow("Sg name") << "sg"
+                             << "elename"
+                             << "Seaborgium";
+    QTest::newRow("Og name") << "og"
+                             << "elename"
+                             << "Oganesson";
+    QTest::newRow("Og mass") << "og"
+                             << "atom"
+                             << "[294]";
+    QTest::newRow("Ds density") << "ds"
+                                << "dicht_lbl"
+                                << "-";
     QTest::newRow("Fm through rm") << "rm"
                                    << "elename"
                                    << "Fermium";
@@ -220,7 +229,7 @@ void TestEle::captionsKeepClearOfValues_data()
         if (const int z = b->property("atomicNumber").toInt(); z > 0)
             buttons.append({z, b->objectName()});
     std::sort(buttons.begin(), buttons.end());
-    QCOMPARE(buttons.size(), 109);
+    QCOMPARE(buttons.size(), 118);
     for (const auto &[z, name] : buttons)
         QTest::newRow(qPrintable(name)) << name;
 }

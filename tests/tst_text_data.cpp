@@ -1,6 +1,8 @@
 // The texts: glossary terms and the lengths of their parts, the quoted help
 // texts and the counts they name, the R- and S-phrase lists and the rows of the
 // electrochemical series.
+#include "test_support.h"
+
 #include "data/compound_record.h"
 #include "data/element_record.h"
 #include "data/glossary.h"
@@ -132,7 +134,7 @@ void TestTextData::helpTopics()
     for (int i = 0; i < kHelpTopics; ++i)
         QCOMPARE(q(kHelpTopicTable.at(std::size_t(i)).title), titles.at(i));
     const HelpTopic &intro = kHelpTopicTable.at(0);
-    QVERIFY(q(intro.text1).startsWith(QStringLiteral("Kemora ist ein Chemieprogramm für Windows 95/98. ")));
+    QVERIFY(q(intro.text1).startsWith(QStringLiteral("Kemora ist ein Chemieprogramm für %1. ").arg(kemora::test::builtFor())));
     QVERIFY(q(intro.text1)
                 .endsWith(QStringLiteral("Zu guter letzt sind noch einige Informationstafeln enthalten. ")));
     QCOMPARE(q(kHelpTopicTable.at(1).text1),
