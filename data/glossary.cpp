@@ -15,7 +15,7 @@ const std::array<GlossaryEntry, kGlossaryTerms> kGlossaryEntries = {{
                  "nicht zerlegen lassen. ",
         .text2 = "Alle Atome eines Elements haben gleich viele Protonen im Atomkern, also "
                  "dieselbe Ordnungszahl. ",
-        .text3 = "Heute kennt man 109 Elemente, etwa 90 davon kommen in der Natur vor.",
+        .text3 = "Heute kennt man 118 Elemente, etwa 90 davon kommen in der Natur vor.",
     },
     // 2
     {

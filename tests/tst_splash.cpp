@@ -49,7 +49,7 @@ void TestSplash::loadStepSetsVersionAndFillsTable()
     const QRect platform = control<QLabel>(splash(), "lblPlatform")->geometry();
     QCOMPARE(version.right(), platform.right());
     QCOMPARE(version.right() + 1, forms::px(6855));
-    QCOMPARE(QString::fromUtf8(elementRecord(109).smbo.data()), QStringLiteral("Une"));
+    QCOMPARE(QString::fromUtf8(elementRecord(118).smbo.data()), QStringLiteral("Og"));
     QVERIFY(splash()->windowFlags() & Qt::FramelessWindowHint);
 }
 
