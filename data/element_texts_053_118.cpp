@@ -968,8 +968,8 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
                    "Deutschen schreibt man den Namen mit „oe“. Das langlebigste gesicherte Isotop "
                    "Roentgenium-282 hat eine Halbwertszeit von etwa zwei Minuten. Nur einzelne Atome "
                    "wurden je erzeugt; Dichte, Schmelz- und Siedetemperatur sind unbekannt. Die "
-                   "Elektronenkonfiguration ist berechnet, nicht gemessen: Anders als beim Gold "
-                   "darüber erwartet man zwei 7s-Elektronen.",
+                   "Elektronenkonfiguration ist berechnet, nicht gemessen: Anders als beim Gold, das "
+                   "im Periodensystem darüber steht, erwartet man zwei 7s-Elektronen.",
         .beschr2 = "",
         .beschr3 = "",
         .beschr4 = "",
@@ -979,8 +979,8 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
     {
         .beschr1 = "Copernicium ist ein künstlich erzeugtes, radioaktives Element. Eine Gruppe um "
                    "Sigurd Hofmann an der GSI in Darmstadt wies am 9. Februar 1996 das erste Atom "
-                   "nach. Zunächst hieß es Ununbium (Uub). Seinen Namen nach dem Astronomen Nikolaus "
-                   "Kopernikus erhielt es am 19. Februar 2010, dessen 537. Geburtstag; das zuerst "
+                   "nach. Zunächst hieß es Ununbium (Uub). Am 19. Februar 2010, dem 537. Geburtstag "
+                   "von Nikolaus Kopernikus, erhielt es den Namen des Astronomen; das zuerst "
                    "vorgeschlagene Symbol Cp wurde durch Cn ersetzt. Das langlebigste Isotop "
                    "Copernicium-285 hat eine Halbwertszeit von etwa 30 Sekunden. An einzelnen Atomen "
                    "lassen sich Dichte, Schmelz- und Siedetemperatur nicht messen; auch die "
@@ -1010,14 +1010,14 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
     // 114 Flerovium
     {
         .beschr1 = "Flerovium ist ein künstlich erzeugtes, radioaktives Element. Forscher um Juri "
-                   "Oganessjan in Dubna (Russland) beobachteten im Dezember 1998 gemeinsam mit dem "
-                   "Lawrence Livermore National Laboratory (USA) das erste Atom; anerkannt wurde die "
-                   "Entdeckung 2011. Zunächst hieß es Ununquadium (Uuq). Seit 2012 trägt es den "
-                   "Namen des Fljorow-Laboratoriums für Kernreaktionen in Dubna, das nach dem "
-                   "Physiker Georgi Fljorow benannt ist. Das langlebigste gesicherte Isotop "
-                   "Flerovium-289 hat eine Halbwertszeit von etwa zwei Sekunden. Dichte, Schmelz- "
-                   "und Siedetemperatur sind unbekannt, die Elektronenkonfiguration ist berechnet. "
-                   "Nach neueren Rechnungen wäre Flerovium bei Raumtemperatur flüssig.",
+                   "Oganessjan in Dubna (Russland) beobachteten im Dezember 1998 gemeinsam mit "
+                   "Forschern aus Livermore (USA) das erste Atom; anerkannt wurde die Entdeckung "
+                   "2011. Zunächst hieß es Ununquadium (Uuq). Seit 2012 trägt es den Namen des "
+                   "Fljorow-Laboratoriums für Kernreaktionen in Dubna, das nach dem Physiker Georgi "
+                   "Fljorow benannt ist. Das langlebigste gesicherte Isotop Flerovium-289 hat eine "
+                   "Halbwertszeit von etwa zwei Sekunden. Da nur einzelne Atome entstanden, sind "
+                   "Dichte, Schmelz- und Siedetemperatur unbekannt; die Elektronenkonfiguration ist "
+                   "berechnet. Nach neueren Rechnungen wäre Flerovium bei Raumtemperatur flüssig.",
         .beschr2 = "",
         .beschr3 = "",
         .beschr4 = "",
