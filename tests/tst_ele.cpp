@@ -96,9 +96,9 @@ void TestEle::shows_data()
     QTest::newRow("Ca density") << "ca"
                                 << "dicht_lbl"
                                 << "1,55";
-    QTest::newRow("Unh configuration") << "unh"
-                                       << "lbl_elekkonv"
-                                       << "";
+    QTest::newRow("Og configuration") << "og"
+                                      << "lbl_elekkonv"
+                                      << "Rn 7s^2 5f^14 6d^10 7p^6 (?)";
     QTest::newRow("Sg name") << "sg"
                              << "elename"
                              << "Seaborgium";
@@ -151,8 +151,10 @@ void TestEle::descriptionJoinsParts()
     QVERIFY(shown.startsWith(QStringLiteral("Diamant: Dichte 3,51g*cm^-3; Schmelztemperatur > 3550°C")
         + QString::fromUtf8(c.beschr2.data(), qsizetype(c.beschr2.size()))));
     cleanup();
-    ele = open("unh");
-    QCOMPARE(control<QPlainTextEdit>(ele, "Text")->toPlainText(), QString());
+    // Hydrogen's first part ends with a sentence and its second begins the
+    // next one: nothing is put between them.
+    ele = open("h");
+    QVERIFY(control<QPlainTextEdit>(ele, "Text")->toPlainText().contains(QStringLiteral("farblos.Man kennt")));
 }
 
 void TestEle::descriptionIsReadOnlyAndFocused()
@@ -190,11 +192,12 @@ void TestEle::copyPutsShownInformation()
                        "\n")
             + description + QLatin1Char('\n'));
     QVERIFY(ele->isVisible());
-    // An element without description ends after its values.
+    // A calculated configuration is copied with its mark.
     cleanup();
-    ele = open("unh");
+    ele = open("og");
     clickButton(ele, "cmd_druck");
-    QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("Elektronenkonfiguration: \n")));
+    QVERIFY(QGuiApplication::clipboard()->text().contains(
+        QStringLiteral("Elektronenkonfiguration: Rn 7s^2 5f^14 6d^10 7p^6 (?)\n\nOganesson ")));
 }
 
 void TestEle::okClosesAndNextElementShowsOnlyItself()
