@@ -83,7 +83,7 @@ void TestEle::shows_data()
                                       << "Ne|3s2|3p1";
     QTest::newRow("Al mass") << "al"
                              << "atom"
-                             << "26.98";
+                             << "26,98";
     QTest::newRow("H caption") << "h"
                                << "caption"
                                << "Element Info: Wasserstoff";
@@ -98,7 +98,7 @@ void TestEle::shows_data()
                                           << "";
     QTest::newRow("Ar density") << "ar"
                                 << "dicht_lbl"
-                                << "1.784 g*l^-1";
+                                << "1,784 g*l^-1";
     QTest::newRow("Pm density") << "pm"
                                 << "dicht_lbl"
                                 << "";
@@ -191,8 +191,8 @@ void TestEle::copyPutsShownInformation()
                        "Symbol: Al\n"
                        "Ordnungszahl: 13\n"
                        "Elektronennegativität: 1,5\n"
-                       "Atommasse in u: 26.98\n"
-                       "Dichte in g*cm^-3 bei 25 °C: 2.7\n"
+                       "Atommasse in u: 26,98\n"
+                       "Dichte in g*cm^-3 bei 25 °C: 2,7\n"
                        "Schmelztemp.:  660 °C\n"
                        "Siedetemp.:  2450 °C\n"
                        "Elektronenkonfiguration: Ne|3s2|3p1\n"

@@ -76,16 +76,16 @@ void TestElementData::rowsGivenInFull_data()
     QTest::addColumn<int>("z");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("Kohlenstoff") << 6
-                                 << QStringList {"Kohlenstoff (Graphit)", "C", "6", "12.01", "2.26", "3730",
+                                 << QStringList {"Kohlenstoff (Graphit)", "C", "6", "12,01", "2,26", "3730",
                                         "4830", "2,5", "He 2s^2 2p^2"};
     QTest::newRow("Aluminium") << 13
-                               << QStringList {"Aluminium", "Al", "13", "26.98", "2.7", " 660", " 2450",
+                               << QStringList {"Aluminium", "Al", "13", "26,98", "2,7", " 660", " 2450",
                                       "1,5", "Ne|3s2|3p1"};
     QTest::newRow("Argon") << 18
-                           << QStringList {"Argon", "Ar", "18", "39.95", "1.784 g*l^-1", " -189", " -186", "",
+                           << QStringList {"Argon", "Ar", "18", "39,95", "1,784 g*l^-1", " -189", " -186", "",
                                   "Ne 3s^2 3p^6"};
     QTest::newRow("Arsen") << 33
-                           << QStringList {"Arsen (grau)", "As", "33", "74.92", "5.72", "817p", "613subl.",
+                           << QStringList {"Arsen (grau)", "As", "33", "74,92", "5,72", "817p", "613subl.",
                                   "2,0", "Ar 4s^2 3d^10 4p^3"};
     QTest::newRow("Actinium") << 89
                               << QStringList {"Actinium", "Ac", "89", "[227]", "-", " 1050", " 3200", "1,1",
@@ -107,7 +107,7 @@ void TestElementData::specialValues_data()
     QTest::addColumn<int>("z");
     QTest::addColumn<int>("field"); // 0-based index into fields()
     QTest::addColumn<QString>("value");
-    QTest::newRow("Praseodymium mass") << 59 << 3 << " 140.91";
+    QTest::newRow("Praseodymium mass") << 59 << 3 << " 140,91";
     QTest::newRow("Calcium density") << 20 << 4 << "1,55";
     QTest::newRow("Kupfer density") << 29 << 4 << "8,96";
     QTest::newRow("Promethium density") << 61 << 4 << "";
@@ -140,10 +140,10 @@ void TestElementData::specialValues()
 
 void TestElementData::notationOfEveryField()
 {
-    const QRegularExpression mass(QStringLiteral("^\\d{1,3}(\\.\\d{1,3})?$"));
+    const QRegularExpression mass(QStringLiteral("^\\d{1,3}(,\\d{1,3})?$"));
     const QRegularExpression bracketed(QStringLiteral("^\\[\\d{2,3}\\]$"));
-    const QRegularExpression density(QStringLiteral("^\\d{1,2}\\.\\d{1,3}$"));
-    const QRegularExpression gasDensity(QStringLiteral("^\\d\\.\\d{1,4}g\\*l\\^-1$"));
+    const QRegularExpression density(QStringLiteral("^\\d{1,2}(,\\d{1,3})?$"));
+    const QRegularExpression gasDensity(QStringLiteral("^\\d,\\d{1,4}g\\*l\\^-1$"));
     const QRegularExpression temperature(QStringLiteral("^ ?-?\\d{1,4}$"));
     const QRegularExpression parenthesised(QStringLiteral("^\\(\\d{2,4}\\)$"));
     const QRegularExpression electronegativity(QStringLiteral("^\\d,\\d$"));
@@ -169,7 +169,7 @@ void TestElementData::notationOfEveryField()
             QVERIFY2(gasDensity.match(d).hasMatch(), qPrintable(where + d));
         else if (z > 96 || z == 85 || z == 87 || z == 89)
             QCOMPARE(d, QStringLiteral("-"));
-        else if (z != 18 && z != 20 && z != 29 && z != 61)
+        else if (z != 18 && z != 61)
             QVERIFY2(density.match(d).hasMatch(), qPrintable(where + d));
 
         // Temperatures: blanks only where the table has them, both fields alike.
