@@ -77,10 +77,10 @@ void TestEle::shows_data()
                                 << " 660 °C";
     QTest::newRow("Al boiling") << "al"
                                 << "sied_lbl"
-                                << " 2450 °C";
+                                << " 2519 °C";
     QTest::newRow("Al configuration") << "al"
                                       << "lbl_elekkonv"
-                                      << "Ne|3s2|3p1";
+                                      << "Ne 3s^2 3p^1";
     QTest::newRow("Al mass") << "al"
                              << "atom"
                              << "26,98";
@@ -89,8 +89,11 @@ void TestEle::shows_data()
                                << "Element Info: Wasserstoff";
     QTest::newRow("Cm melting") << "cm"
                                 << "schmelz_lbl"
-                                << "- °C";
+                                << "1347 °C";
     QTest::newRow("Cm boiling") << "cm"
+                                << "sied_lbl"
+                                << "3110 °C";
+    QTest::newRow("Fm boiling") << "rm"
                                 << "sied_lbl"
                                 << "- °C";
     QTest::newRow("Ar electronegativity") << "ar"
@@ -101,10 +104,10 @@ void TestEle::shows_data()
                                 << "1,784 g*l^-1";
     QTest::newRow("Pm density") << "pm"
                                 << "dicht_lbl"
-                                << "";
+                                << "7,26";
     QTest::newRow("B melting") << "b"
                                << "schmelz_lbl"
-                               << "(2030) °C";
+                               << "(2076) °C";
     QTest::newRow("As boiling") << "as"
                                 << "sied_lbl"
                                 << "613subl. °C";
@@ -194,8 +197,8 @@ void TestEle::copyPutsShownInformation()
                        "Atommasse in u: 26,98\n"
                        "Dichte in g*cm^-3 bei 25 °C: 2,7\n"
                        "Schmelztemp.:  660 °C\n"
-                       "Siedetemp.:  2450 °C\n"
-                       "Elektronenkonfiguration: Ne|3s2|3p1\n"
+                       "Siedetemp.:  2519 °C\n"
+                       "Elektronenkonfiguration: Ne 3s^2 3p^1\n"
                        "\n")
             + description + QLatin1Char('\n'));
     QVERIFY(ele->isVisible());
