@@ -8,7 +8,9 @@
 // the text as it stands.
 //
 // Atomic masses are the IUPAC abridged standard atomic weights rounded to
-// the digits shown.
+// the digits shown. Electronegativities are Pauling's revised scale, as
+// today's handbooks print it, rounded to one decimal; the scale has no value
+// for Pm, Eu, Tb, Yb and Lr, which show the usual estimates.
 #include "data/element_record.h"
 #include "data/exact_table.h"
 
@@ -24,7 +26,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "0,089g*l^-1",
         .schmelzpunkt = "-259",
         .siedepunkt = "-253",
-        .elek = "2,1",
+        .elek = "2,2",
         .konfig = "1s^1",
     },
     {
@@ -57,7 +59,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "1,85",
         .schmelzpunkt = "1287",
         .siedepunkt = "2469",
-        .elek = "1,5",
+        .elek = "1,6",
         .konfig = "He 2s^2",
     },
     {
@@ -79,7 +81,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "2,26",
         .schmelzpunkt = "3730",
         .siedepunkt = "4830",
-        .elek = "2,5",
+        .elek = "2,6",
         .konfig = "He 2s^2 2p^2",
     },
     {
@@ -101,7 +103,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "1,429g*l^-1",
         .schmelzpunkt = "-218",
         .siedepunkt = "-183",
-        .elek = "3,5",
+        .elek = "3,4",
         .konfig = "He 2s^2 2p^4",
     },
     {
@@ -145,7 +147,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "1,74",
         .schmelzpunkt = "649",
         .siedepunkt = "1090",
-        .elek = "1,2",
+        .elek = "1,3",
         .konfig = "Ne 3s^2",
     },
     {
@@ -156,7 +158,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "2,7",
         .schmelzpunkt = " 660",
         .siedepunkt = " 2519",
-        .elek = "1,5",
+        .elek = "1,6",
         .konfig = "Ne 3s^2 3p^1",
     },
     {
@@ -167,7 +169,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "2,33",
         .schmelzpunkt = "1410",
         .siedepunkt = "3265",
-        .elek = "1,8",
+        .elek = "1,9",
         .konfig = "Ne 3s^2 3p^2",
     },
     {
@@ -178,7 +180,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "1,82",
         .schmelzpunkt = "44",
         .siedepunkt = "280",
-        .elek = "2,1",
+        .elek = "2,2",
         .konfig = "Ne 3s^2 3p^3",
     },
     {
@@ -189,7 +191,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "1,96",
         .schmelzpunkt = "119",
         .siedepunkt = "445",
-        .elek = "2,5",
+        .elek = "2,6",
         .konfig = "Ne 3s^2 3p^4",
     },
     {
@@ -200,7 +202,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "3,214g*l^-1",
         .schmelzpunkt = "-101",
         .siedepunkt = "-34",
-        .elek = "3,0",
+        .elek = "3,2",
         .konfig = "Ne 3s^2 3p^5",
     },
     {
@@ -244,7 +246,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "2,99",
         .schmelzpunkt = "1541",
         .siedepunkt = "2836",
-        .elek = "1,3",
+        .elek = "1,4",
         .konfig = "Ar 4s^2 3d^1",
     },
     {
@@ -277,7 +279,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "7,19",
         .schmelzpunkt = "1907",
         .siedepunkt = "2672",
-        .elek = "1,6",
+        .elek = "1,7",
         .konfig = "Ar 4s^1 3d^5",
     },
     {
@@ -288,7 +290,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "7,3",
         .schmelzpunkt = "1245",
         .siedepunkt = "2061",
-        .elek = "1,5",
+        .elek = "1,6",
         .konfig = "Ar 4s^2 3d^5",
     },
     {
@@ -310,7 +312,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "8,9",
         .schmelzpunkt = "1495",
         .siedepunkt = "2927",
-        .elek = "1,8",
+        .elek = "1,9",
         .konfig = "Ar 4s^2 3d^7",
     },
     {
@@ -321,7 +323,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "8,90",
         .schmelzpunkt = "1453",
         .siedepunkt = "2913",
-        .elek = "1,8",
+        .elek = "1,9",
         .konfig = "Ar 4s^2 3d^8",
     },
     {
@@ -343,7 +345,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "7,14",
         .schmelzpunkt = "420",
         .siedepunkt = "907",
-        .elek = "1,6",
+        .elek = "1,7",
         .konfig = "Ar 4s^2 3d^10",
     },
     {
@@ -354,7 +356,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "5,91",
         .schmelzpunkt = "30",
         .siedepunkt = "2205",
-        .elek = "1,6",
+        .elek = "1,8",
         .konfig = "Ar 4s^2 3d^10 4p^1",
     },
     {
@@ -365,7 +367,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "5,32",
         .schmelzpunkt = "938",
         .siedepunkt = "2834",
-        .elek = "1,8",
+        .elek = "2,0",
         .konfig = "Ar 4s^2 3d^10 4p^2",
     },
     {
@@ -376,7 +378,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "5,72",
         .schmelzpunkt = "817p",
         .siedepunkt = "613subl.",
-        .elek = "2,0",
+        .elek = "2,2",
         .konfig = "Ar 4s^2 3d^10 4p^3",
     },
     {
@@ -387,7 +389,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "4,81",
         .schmelzpunkt = "221",
         .siedepunkt = "685",
-        .elek = "2,4",
+        .elek = "2,6",
         .konfig = "Ar 4s^2 3d^10 4p^4",
     },
     {
@@ -398,7 +400,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "3,12",
         .schmelzpunkt = "-7",
         .siedepunkt = "59",
-        .elek = "2,8",
+        .elek = "3,0",
         .konfig = "Ar 4s^2 3d^10 4p^5",
     },
     {
@@ -409,7 +411,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "3,749g*l^-1",
         .schmelzpunkt = "-157",
         .siedepunkt = "-152",
-        .elek = "",
+        .elek = "3,0",
         .konfig = "Ar 4s^2 3d^10 4p^6",
     },
     {
@@ -453,7 +455,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "6,51",
         .schmelzpunkt = "1855",
         .siedepunkt = "4409",
-        .elek = "1,4",
+        .elek = "1,3",
         .konfig = "Kr 5s^2 4d^2",
     },
     {
@@ -475,7 +477,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "10,2",
         .schmelzpunkt = "2623",
         .siedepunkt = "4639",
-        .elek = "1,8",
+        .elek = "2,2",
         .konfig = "Kr 5s^1 4d^5",
     },
     {
@@ -508,7 +510,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "12,4",
         .schmelzpunkt = "1963",
         .siedepunkt = "3697",
-        .elek = "2,2",
+        .elek = "2,3",
         .konfig = "Kr 5s^1 4d^8",
     },
     {
@@ -552,7 +554,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "7,31",
         .schmelzpunkt = "157",
         .siedepunkt = "2077",
-        .elek = "1,7",
+        .elek = "1,8",
         .konfig = "Kr 5s^2 4d^10 5p^1",
     },
     {
@@ -563,7 +565,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "7,29",
         .schmelzpunkt = "232",
         .siedepunkt = "2603",
-        .elek = "1,8",
+        .elek = "2,0",
         .konfig = "Kr 5s^2 4d^10 5p^2",
     },
     {
@@ -574,7 +576,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "6,69",
         .schmelzpunkt = " 631",
         .siedepunkt = " 1587",
-        .elek = "1,9",
+        .elek = "2,1",
         .konfig = "Kr 5s^2 4d^10 5p^3",
     },
     {
@@ -596,7 +598,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "4,93",
         .schmelzpunkt = "114",
         .siedepunkt = "184",
-        .elek = "2,5",
+        .elek = "2,7",
         .konfig = "Kr 5s^2 4d^10 5p^5",
     },
     {
@@ -607,7 +609,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "5,894g*l^-1",
         .schmelzpunkt = "-112",
         .siedepunkt = "-108",
-        .elek = "",
+        .elek = "2,6",
         .konfig = "Kr 5s^2 4d^10 5p^6",
     },
     {
@@ -618,7 +620,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "1,9",
         .schmelzpunkt = "28",
         .siedepunkt = "671",
-        .elek = "0,7",
+        .elek = "0,8",
         .konfig = "Xe 6s^1",
     },
     {
@@ -739,7 +741,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "8,55",
         .schmelzpunkt = "1412",
         .siedepunkt = "2567",
-        .elek = "",
+        .elek = "1,2",
         .konfig = "Xe 6s^2 4f^10",
     },
     {
@@ -772,7 +774,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "9,32",
         .schmelzpunkt = "1545",
         .siedepunkt = "1950",
-        .elek = "1,2",
+        .elek = "1,3",
         .konfig = "Xe 6s^2 4f^13",
     },
     {
@@ -794,7 +796,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "9,84",
         .schmelzpunkt = "1663",
         .siedepunkt = "3395",
-        .elek = "1,2",
+        .elek = "1,3",
         .konfig = "Xe 6s^2 4f^14 5d^1",
     },
     {
@@ -827,7 +829,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "19,3",
         .schmelzpunkt = "3422",
         .siedepunkt = "5552",
-        .elek = "1,7",
+        .elek = "2,4",
         .konfig = "Xe 6s^2 4f^14 5d^4",
     },
     {
@@ -871,7 +873,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "21,4",
         .schmelzpunkt = "1769",
         .siedepunkt = "3827",
-        .elek = "2,2",
+        .elek = "2,3",
         .konfig = "Xe 6s^1 4f^14 5d^9",
     },
     {
@@ -882,7 +884,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "19,3",
         .schmelzpunkt = "1064",
         .siedepunkt = "2857",
-        .elek = "2,4",
+        .elek = "2,5",
         .konfig = "Xe 6s^1 4f^14 5d^10",
     },
     {
@@ -893,7 +895,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "13,55",
         .schmelzpunkt = "-39",
         .siedepunkt = "357",
-        .elek = "1,9",
+        .elek = "2,0",
         .konfig = "Xe 6s^2 4f^14 5d^10",
     },
     {
@@ -904,7 +906,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "11,85",
         .schmelzpunkt = "304",
         .siedepunkt = "1473",
-        .elek = "1,8",
+        .elek = "1,6",
         .konfig = "Xe 6s^2 4f^14 5d^10 6p^1",
     },
     {
@@ -915,7 +917,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "11,34",
         .schmelzpunkt = "327",
         .siedepunkt = "1750",
-        .elek = "1,8",
+        .elek = "2,3",
         .konfig = "Xe 6s^2 4f^14 5d^10 6p^2",
     },
     {
@@ -926,7 +928,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "9,8",
         .schmelzpunkt = "271",
         .siedepunkt = "1564",
-        .elek = "1,9",
+        .elek = "2,0",
         .konfig = "Xe 6s^2 4f^14 5d^10 6p^3",
     },
     {
@@ -1025,7 +1027,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "19,1",
         .schmelzpunkt = "1135",
         .siedepunkt = "4134",
-        .elek = "1,7",
+        .elek = "1,4",
         .konfig = "Rn 7s^2 5f^3 6d^1",
     },
     {
@@ -1036,7 +1038,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "20,2",
         .schmelzpunkt = "639",
         .siedepunkt = "-",
-        .elek = "1,3",
+        .elek = "1,4",
         .konfig = "Rn 7s^2 5f^4 6d^1",
     },
     {

@@ -193,7 +193,7 @@ void TestEle::copyPutsShownInformation()
         QStringLiteral("Element: Aluminium\n"
                        "Symbol: Al\n"
                        "Ordnungszahl: 13\n"
-                       "Elektronennegativität: 1,5\n"
+                       "Elektronennegativität: 1,6\n"
                        "Atommasse in u: 26,98\n"
                        "Dichte in g*cm^-3 bei 25 °C: 2,7\n"
                        "Schmelztemp.:  660 °C\n"

@@ -77,16 +77,16 @@ void TestElementData::rowsGivenInFull_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("Kohlenstoff") << 6
                                  << QStringList {"Kohlenstoff (Graphit)", "C", "6", "12,01", "2,26", "3730",
-                                        "4830", "2,5", "He 2s^2 2p^2"};
+                                        "4830", "2,6", "He 2s^2 2p^2"};
     QTest::newRow("Aluminium") << 13
                                << QStringList {"Aluminium", "Al", "13", "26,98", "2,7", " 660", " 2519",
-                                      "1,5", "Ne 3s^2 3p^1"};
+                                      "1,6", "Ne 3s^2 3p^1"};
     QTest::newRow("Argon") << 18
                            << QStringList {"Argon", "Ar", "18", "39,95", "1,784 g*l^-1", " -189", " -186", "",
                                   "Ne 3s^2 3p^6"};
     QTest::newRow("Arsen") << 33
                            << QStringList {"Arsen (grau)", "As", "33", "74,92", "5,72", "817p", "613subl.",
-                                  "2,0", "Ar 4s^2 3d^10 4p^3"};
+                                  "2,2", "Ar 4s^2 3d^10 4p^3"};
     QTest::newRow("Actinium") << 89
                               << QStringList {"Actinium", "Ac", "89", "[227]", "10", " 1050", " 3197", "1,1",
                                      "Rn 7s^2 6d^1"};
@@ -122,7 +122,7 @@ void TestElementData::specialValues_data()
     QTest::newRow("Proactinium boiling") << 91 << 6 << "(4027)";
     QTest::newRow("Neptunium boiling") << 93 << 6 << "-";
     QTest::newRow("Neon electronegativity") << 10 << 7 << "-";
-    QTest::newRow("Dysprosium electronegativity") << 66 << 7 << "";
+    QTest::newRow("Dysprosium electronegativity") << 66 << 7 << "1,2";
     QTest::newRow("Plutonium configuration") << 94 << 8 << "Rn 5f^6 7s^2";
     QTest::newRow("Nobelium configuration") << 102 << 8 << "Rn 5f^14 7s^2";
     QTest::newRow("Palladium configuration") << 46 << 8 << "Kr 4d^10";
@@ -186,7 +186,7 @@ void TestElementData::notationOfEveryField()
         const QString e = q(r.elek);
         if (z == 10 || z >= 104)
             QCOMPARE(e, QStringLiteral("-"));
-        else if (QSet<int> {2, 18, 36, 54, 86, 66}.contains(z))
+        else if (QSet<int> {2, 18, 86}.contains(z))
             QCOMPARE(e, QString());
         else
             QVERIFY2(electronegativity.match(e).hasMatch(), qPrintable(where + e));
