@@ -29,7 +29,7 @@ QStringList fields(const ElementRecord &r)
         q(r.siedepunkt), q(r.elek), q(r.konfig)};
 }
 
-const QSet<int> kBracketedMasses = {43, 61, 84, 85, 86, 87, 88, 89, 94, 95, 96, 97, 98, 99, 100, 101, 102,
+const QSet<int> kBracketedMasses = {43, 61, 84, 85, 86, 87, 88, 89, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102,
     103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
 
 // Elements from 104 on were made only atom by atom: their configurations are
@@ -117,19 +117,19 @@ void TestElementData::rowsGivenInFull_data()
     QTest::addColumn<int>("z");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("Kohlenstoff") << 6
-                                 << QStringList {"Kohlenstoff (Graphit)", "C", "6", "12.01", "2.26", "3730",
-                                        "4830", "2,5", "He 2s^2 2p^2"};
+                                 << QStringList {"Kohlenstoff (Graphit)", "C", "6", "12,01", "2,26", "3730",
+                                        "4830", "2,6", "He 2s^2 2p^2"};
     QTest::newRow("Aluminium") << 13
-                               << QStringList {"Aluminium", "Al", "13", "26.98", "2.7", " 660", " 2450",
-                                      "1,5", "Ne|3s2|3p1"};
+                               << QStringList {"Aluminium", "Al", "13", "26,98", "2,7", " 660", " 2519",
+                                      "1,6", "Ne 3s^2 3p^1"};
     QTest::newRow("Argon") << 18
-                           << QStringList {"Argon", "Ar", "18", "39.95", "1.784 g*l^-1", " -189", " -186", "",
+                           << QStringList {"Argon", "Ar", "18", "39,95", "1,784 g*l^-1", " -189", " -186", "",
                                   "Ne 3s^2 3p^6"};
     QTest::newRow("Arsen") << 33
-                           << QStringList {"Arsen (grau)", "As", "33", "74.92", "5.72", "817p", "613subl.",
-                                  "2,0", "Ar 4s^2 3d^10 4p^3"};
+                           << QStringList {"Arsen (grau)", "As", "33", "74,92", "5,72", "817p", "613subl.",
+                                  "2,2", "Ar 4s^2 3d^10 4p^3"};
     QTest::newRow("Actinium") << 89
-                              << QStringList {"Actinium", "Ac", "89", "[227]", "-", " 1050", " 3200", "1,1",
+                              << QStringList {"Actinium", "Ac", "89", "[227]", "10", " 1050", " 3197", "1,1",
                                      "Rn 7s^2 6d^1"};
     QTest::newRow("Seaborgium") << 106
                                 << QStringList {"Seaborgium", "Sg", "106", "[269]", "-", "-", "-", "-",
@@ -148,22 +148,22 @@ void TestElementData::specialValues_data()
     QTest::addColumn<int>("z");
     QTest::addColumn<int>("field"); // 0-based index into fields()
     QTest::addColumn<QString>("value");
-    QTest::newRow("Praseodymium mass") << 59 << 3 << " 140.91";
+    QTest::newRow("Praseodymium mass") << 59 << 3 << " 140,91";
     QTest::newRow("Calcium density") << 20 << 4 << "1,55";
     QTest::newRow("Kupfer density") << 29 << 4 << "8,96";
-    QTest::newRow("Promethium density") << 61 << 4 << "";
-    QTest::newRow("Bor melting") << 5 << 5 << "(2030)";
-    QTest::newRow("Promethium melting") << 61 << 5 << "(1030)";
+    QTest::newRow("Promethium density") << 61 << 4 << "7,26";
+    QTest::newRow("Bor melting") << 5 << 5 << "(2076)";
+    QTest::newRow("Promethium melting") << 61 << 5 << "(1042)";
     QTest::newRow("Francium melting") << 87 << 5 << "(27)";
-    QTest::newRow("Proactinium melting") << 91 << 5 << "(1230)";
-    QTest::newRow("Technetium boiling") << 43 << 6 << "(4600)";
-    QTest::newRow("Promethium boiling") << 61 << 6 << "(2730)";
-    QTest::newRow("Francium boiling") << 87 << 6 << "(680)";
-    QTest::newRow("Americium melting") << 95 << 5 << ">850";
-    QTest::newRow("Proactinium boiling") << 91 << 6 << "-";
+    QTest::newRow("Proactinium melting") << 91 << 5 << "(1572)";
+    QTest::newRow("Technetium boiling") << 43 << 6 << "(4265)";
+    QTest::newRow("Promethium boiling") << 61 << 6 << "(3000)";
+    QTest::newRow("Francium boiling") << 87 << 6 << "(677)";
+    QTest::newRow("Americium melting") << 95 << 5 << "1176";
+    QTest::newRow("Proactinium boiling") << 91 << 6 << "(4027)";
     QTest::newRow("Neptunium boiling") << 93 << 6 << "-";
     QTest::newRow("Neon electronegativity") << 10 << 7 << "-";
-    QTest::newRow("Dysprosium electronegativity") << 66 << 7 << "";
+    QTest::newRow("Dysprosium electronegativity") << 66 << 7 << "1,2";
     QTest::newRow("Plutonium configuration") << 94 << 8 << "Rn 5f^6 7s^2";
     QTest::newRow("Nobelium configuration") << 102 << 8 << "Rn 5f^14 7s^2";
     QTest::newRow("Palladium configuration") << 46 << 8 << "Kr 4d^10";
@@ -181,16 +181,16 @@ void TestElementData::specialValues()
 
 void TestElementData::notationOfEveryField()
 {
-    const QRegularExpression mass(QStringLiteral("^\\d{1,3}(\\.\\d{1,3})?$"));
+    const QRegularExpression mass(QStringLiteral("^\\d{1,3}(,\\d{1,3})?$"));
     const QRegularExpression bracketed(QStringLiteral("^\\[\\d{2,3}\\]$"));
-    const QRegularExpression density(QStringLiteral("^\\d{1,2}\\.\\d{1,3}$"));
-    const QRegularExpression gasDensity(QStringLiteral("^\\d\\.\\d{1,4}g\\*l\\^-1$"));
+    const QRegularExpression density(QStringLiteral("^\\d{1,2}(,\\d{1,3})?$"));
+    const QRegularExpression gasDensity(QStringLiteral("^\\d,\\d{1,4}g\\*l\\^-1$"));
     const QRegularExpression temperature(QStringLiteral("^ ?-?\\d{1,4}$"));
     const QRegularExpression parenthesised(QStringLiteral("^\\(\\d{2,4}\\)$"));
     const QRegularExpression electronegativity(QStringLiteral("^\\d,\\d$"));
     const QRegularExpression subshell(QStringLiteral("^[1-7][spdf]\\^\\d{1,2}$"));
     const QSet<QString> cores = {"He", "Ne", "Ar", "Kr", "Xe", "Rn"};
-    const QSet<QString> oddConfigurations = {"Ne|3s2|3p1", "Rn 5f^6 7s^2", "Rn 5f^14 7s^2", "Kr 4d^10"};
+    const QSet<QString> oddConfigurations = {"Rn 5f^6 7s^2", "Rn 5f^14 7s^2", "Kr 4d^10"};
     const QSet<int> leadingBlanks = {13, 18, 20, 51, 59, 89};
 
     for (int z = 1; z <= kElementCount; ++z) {
@@ -208,26 +208,26 @@ void TestElementData::notationOfEveryField()
         const QString d = q(r.dicht);
         if (kGases.contains(z) && z != 18)
             QVERIFY2(gasDensity.match(d).hasMatch(), qPrintable(where + d));
-        else if (z > 96 || z == 85 || z == 87 || z == 89)
+        else if (z >= 100 || z == 85 || z == 87)
             QCOMPARE(d, QStringLiteral("-"));
-        else if (z != 18 && z != 20 && z != 29 && z != 61)
+        else if (z != 18)
             QVERIFY2(density.match(d).hasMatch(), qPrintable(where + d));
 
         // Temperatures: blanks only where the table has them, both fields alike.
         for (const QString &t : {q(r.schmelzpunkt), q(r.siedepunkt)}) {
-            if (t == QLatin1String("-") || parenthesised.match(t).hasMatch() || z == 33 || z == 95)
+            if (t == QLatin1String("-") || parenthesised.match(t).hasMatch() || z == 33)
                 continue;
             QVERIFY2(temperature.match(t).hasMatch(), qPrintable(where + t));
             QCOMPARE(t.startsWith(QLatin1Char(' ')), leadingBlanks.contains(z));
         }
-        QCOMPARE(r.schmelzpunkt == "-", z >= 96);
-        QCOMPARE(r.siedepunkt == "-", z >= 96 || z == 91 || z == 93);
+        QCOMPARE(r.schmelzpunkt == "-", z >= 104);
+        QCOMPARE(r.siedepunkt == "-", z >= 99 || z == 93 || z == 97 || z == 98);
 
         // Electronegativity
         const QString e = q(r.elek);
         if (z == 10 || z >= 104)
             QCOMPARE(e, QStringLiteral("-"));
-        else if (QSet<int> {2, 18, 36, 54, 86, 66}.contains(z))
+        else if (QSet<int> {2, 18, 86}.contains(z))
             QCOMPARE(e, QString());
         else
             QVERIFY2(electronegativity.match(e).hasMatch(), qPrintable(where + e));
