@@ -98,9 +98,10 @@ std::string_view keyOf(const CompoundRecord &r, bool byName)
 }
 
 // The entries of one list in slot order. Entries that would read the same get
-// the other key in brackets, and where name and formula are both the same, the
-// slot number as well: the reader sees that there are two records and can
-// reach each.
+// the other key in brackets; where name and formula are both the same, the
+// other key would tell nothing, and the slot number stands there instead (it
+// also fits the narrow formula list). The reader sees that there are two
+// records and can reach each.
 QStringList entryTexts(const CompoundTable &table, bool byName)
 {
     QHash<QString, int> uses;
@@ -116,9 +117,8 @@ QStringList entryTexts(const CompoundTable &table, bool byName)
         const CompoundRecord &r = table.slot(slot);
         QString text = qs(keyOf(r, byName));
         if (uses.value(text) > 1) {
-            QString extra = qs(keyOf(r, !byName));
-            if (usesWithOther.value(qs(r.name) + QChar(0) + qs(r.formula)) > 1)
-                extra += QStringLiteral(", Nr. %1").arg(slot);
+            const bool sameRecordKeys = usesWithOther.value(qs(r.name) + QChar(0) + qs(r.formula)) > 1;
+            const QString extra = sameRecordKeys ? QStringLiteral("Nr. %1").arg(slot) : qs(keyOf(r, !byName));
             text += QStringLiteral(" (") + extra + QLatin1Char(')');
         }
         texts << text;

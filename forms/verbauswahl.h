@@ -1,6 +1,6 @@
 // The compound window: two sorted lists, names and formulas; a click on an
-// entry of either shows the values of the record it stands for (two entries
-// that would read alike carry the other key in brackets) in the panel on the right,
+// entry of either shows the values of the record it stands for (entries that
+// would read alike are told apart in brackets) in the panel on the right,
 // hiding every missing value together with its caption. The window builds the
 // compound table in its load step and drops it when it unloads.
 #pragma once

@@ -182,9 +182,10 @@ const std::vector<Picture> &pictures()
         // most rows hidden) and a full one with hidden rows and a description.
         // Bromethan is there twice; the short record is entry "Nr. 205".
         const std::pair<const char *, const char *> compounds[] = {{"Kohlenstoffdioxid", "Kohlenstoffdioxid"},
-            {"Bromethan", "Bromethan (C2H5Br, Nr. 205)"}, {"Aluminiumhydroxid", "Aluminiumhydroxid"}};
-        for (auto [file, entry] : compounds) {
-            p.push_back({QStringLiteral("verbauswahl-") + QLatin1String(file), [entry] {
+            {"Bromethan", "Bromethan (Nr. 205)"}, {"Aluminiumhydroxid", "Aluminiumhydroxid"}};
+        for (const auto &compound : compounds) {
+            const char *entry = compound.second;
+            p.push_back({QStringLiteral("verbauswahl-") + QLatin1String(compound.first), [entry] {
                              return static_cast<QWidget *>(
                                  choose(Window::verbauswahl, "lb_name", QString::fromLatin1(entry)));
                          }});

@@ -109,7 +109,8 @@ void TestVerbauswahl::opensWithBothListsSortedAndNothingShown()
 }
 
 // A name or formula shared by two records is shown with the other key, and
-// where both are shared, with the slot as well; every entry reads differently.
+// where both are shared, with the slot instead; every entry reads differently,
+// also as drawn, cut to the width of its list.
 void TestVerbauswahl::entriesThatReadAlikeAreTold()
 {
     const CompoundTable table;
@@ -127,18 +128,22 @@ void TestVerbauswahl::entriesThatReadAlikeAreTold()
         return out;
     };
     QCOMPARE(told(entries(names()), plainNames),
-        (QStringList {"Bromethan (C2H5Br, Nr. 124)", "Bromethan (C2H5Br, Nr. 205)",
-            "Cadmiumchlorid (CdCl2, Nr. 206)", "Cadmiumchlorid (CdCl2, Nr. 294)", "Calciumcarbonat (CaCO3)",
-            "Calciumcarbonat (CCaO3)", "Chlorbenzol (C6H5Cl, Nr. 132)", "Chlorbenzol (C6H5Cl, Nr. 214)"}));
+        (QStringList {"Bromethan (Nr. 124)", "Bromethan (Nr. 205)", "Cadmiumchlorid (Nr. 206)",
+            "Cadmiumchlorid (Nr. 294)", "Calciumcarbonat (CaCO3)", "Calciumcarbonat (CCaO3)",
+            "Chlorbenzol (Nr. 132)", "Chlorbenzol (Nr. 214)"}));
     QCOMPARE(told(entries(formulas()), plainFormulas),
-        (QStringList {"B2O3 (Bor(III)-oxid)", "B2O3 (Boroxid)", "C2H5Br (Bromethan, Nr. 124)",
-            "C2H5Br (Bromethan, Nr. 205)", "C6H12 (1-Hexen)", "C6H12 (Cyclohexan)",
-            "C6H5Cl (Chlorbenzol, Nr. 132)", "C6H5Cl (Chlorbenzol, Nr. 214)",
-            "CdCl2 (Cadmiumchlorid, Nr. 206)", "CdCl2 (Cadmiumchlorid, Nr. 294)", "PbCrO4 (Blei(II)-Chromat)",
-            "PbCrO4 (Bleichromat)"}));
+        (QStringList {"B2O3 (Bor(III)-oxid)", "B2O3 (Boroxid)", "C2H5Br (Nr. 124)", "C2H5Br (Nr. 205)",
+            "C6H12 (1-Hexen)", "C6H12 (Cyclohexan)", "C6H5Cl (Nr. 132)", "C6H5Cl (Nr. 214)",
+            "CdCl2 (Nr. 206)", "CdCl2 (Nr. 294)", "PbCrO4 (Blei(II)-Chromat)", "PbCrO4 (Bleichromat)"}));
     for (QListWidget *list : {names(), formulas()}) {
-        const QStringList all = entries(list);
-        QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());
+        QSet<QString> drawn;
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem *item = list->item(row);
+            // The item's text keeps a few pixels from both edges of its row.
+            const int room = list->visualItemRect(item).width() - 8;
+            drawn << list->fontMetrics().elidedText(item->text(), Qt::ElideRight, room);
+        }
+        QCOMPARE(drawn.size(), list->count());
     }
 }
 
@@ -157,15 +162,15 @@ void TestVerbauswahl::duplicateKeysLeadToTheirRecord_data()
                                      << "1-Hexen"
                                      << "schmelz"
                                      << "-139,8 °C";
-    QTest::newRow("Bromethan: full record") << false << "Bromethan (C2H5Br, Nr. 124)"
+    QTest::newRow("Bromethan: full record") << false << "Bromethan (Nr. 124)"
                                             << "Bromethan"
                                             << "dichte"
                                             << "1,460(20°C)";
-    QTest::newRow("Bromethan: short record") << false << "Bromethan (C2H5Br, Nr. 205)"
+    QTest::newRow("Bromethan: short record") << false << "Bromethan (Nr. 205)"
                                              << "Bromethan"
                                              << "Sied"
                                              << "38,5 °C";
-    QTest::newRow("C2H5Br: full record") << true << "C2H5Br (Bromethan, Nr. 124)"
+    QTest::newRow("C2H5Br: full record") << true << "C2H5Br (Nr. 124)"
                                          << "Bromethan"
                                          << "Sied"
                                          << "38,4 °C";
@@ -264,7 +269,7 @@ void TestVerbauswahl::longDensitiesFit()
 
 void TestVerbauswahl::missingRowsVanishWithCaptions()
 {
-    QVERIFY(selectEntry(names(), QStringLiteral("Bromethan (C2H5Br, Nr. 205)")));
+    QVERIFY(selectEntry(names(), QStringLiteral("Bromethan (Nr. 205)")));
     // Slot 205: name, formula, molar mass and temperatures only.
     QCOMPARE(panel(),
         (QStringList {"Verbindung:|Bromethan", "|", "|", "Formel:|C2H5Br", "|",
@@ -354,7 +359,7 @@ void TestVerbauswahl::copy()
     QGuiApplication::clipboard()->setText(QStringLiteral("unchanged"));
     clickButton(window_, "Command1");
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("unchanged")); // nothing shown
-    QVERIFY(selectEntry(names(), QStringLiteral("Bromethan (C2H5Br, Nr. 205)")));
+    QVERIFY(selectEntry(names(), QStringLiteral("Bromethan (Nr. 205)")));
     clickButton(window_, "Command1");
     QCOMPARE(QGuiApplication::clipboard()->text(),
         QStringLiteral("Verbindung: Bromethan\nFormel: C2H5Br\nMolare Masse: 108,97  g*mol^-1\n"
