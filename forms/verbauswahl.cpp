@@ -104,12 +104,13 @@ std::string_view keyOf(const CompoundRecord &r, bool byName)
 // records and can reach each.
 QStringList entryTexts(const CompoundTable &table, bool byName)
 {
+    auto bothKeys = [](const CompoundRecord &r) { return qs(r.name) + QChar(u'\n') + qs(r.formula); };
     QHash<QString, int> uses;
-    QHash<QString, int> usesWithOther;
+    QHash<QString, int> usesOfBoth;
     for (int slot = 1; slot <= kCompoundCount; ++slot) {
         const CompoundRecord &r = table.slot(slot);
         ++uses[qs(keyOf(r, byName))];
-        ++usesWithOther[qs(r.name) + QChar(0) + qs(r.formula)];
+        ++usesOfBoth[bothKeys(r)];
     }
     QStringList texts;
     texts.reserve(kCompoundCount);
@@ -117,8 +118,8 @@ QStringList entryTexts(const CompoundTable &table, bool byName)
         const CompoundRecord &r = table.slot(slot);
         QString text = qs(keyOf(r, byName));
         if (uses.value(text) > 1) {
-            const bool sameRecordKeys = usesWithOther.value(qs(r.name) + QChar(0) + qs(r.formula)) > 1;
-            const QString extra = sameRecordKeys ? QStringLiteral("Nr. %1").arg(slot) : qs(keyOf(r, !byName));
+            const QString extra = usesOfBoth.value(bothKeys(r)) > 1 ? QStringLiteral("Nr. %1").arg(slot)
+                                                                    : qs(keyOf(r, !byName));
             text += QStringLiteral(" (") + extra + QLatin1Char(')');
         }
         texts << text;
