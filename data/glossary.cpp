@@ -218,10 +218,14 @@ const std::array<GlossaryEntry, kGlossaryTerms> kGlossaryEntries = {{
     // 20
     {
         .word = "Mol",
-        .text1 = "Mol ist die Einheit der Stoffmenge. 1mol sind soviel Teilches, wie "
-                 "Atome in 12g des Kohlenstoffisotops 12 C 6 enthalten sind. ",
-        .text2 = "Dies entspricht etwa 6*10^23 Teilchen. ",
-        .text3 = "",
+        .text1 = "Mol ist die Einheit der Stoffmenge. 1 mol eines Stoffes enthält genau "
+                 "6,02214076*10^23 Teilchen, zum Beispiel Atome, Moleküle oder Ionen. ",
+        .text2 = "Diese Teilchenzahl pro Mol heißt Avogadro-Konstante (6,02214076*10^23 "
+                 "mol^-1). Seit dem 20. Mai 2019 ist ihr Wert genau festgelegt und wird "
+                 "nicht mehr gemessen. Zum Rechnen genügt meist 6,022*10^23 mol^-1. ",
+        .text3 = "Früher war das Mol über den Kohlenstoff festgelegt: 1 mol enthielt so "
+                 "viele Teilchen, wie Atome in 12 g des Kohlenstoffisotops C-12 enthalten "
+                 "sind.",
     },
     // 21
     {

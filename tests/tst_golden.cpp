@@ -180,10 +180,14 @@ const std::vector<Picture> &pictures()
         }
         // The compound window with a full record, a short one (slots 183 on,
         // most rows hidden) and a full one with hidden rows and a description.
-        for (const char *compound : {"Kohlenstoffdioxid", "Bromethan", "Aluminiumhydroxid"}) {
-            p.push_back({QStringLiteral("verbauswahl-") + QLatin1String(compound), [compound] {
+        // Bromethan is there twice; the short record is entry "Nr. 205".
+        const std::pair<const char *, const char *> compounds[] = {{"Kohlenstoffdioxid", "Kohlenstoffdioxid"},
+            {"Bromethan", "Bromethan (Nr. 205)"}, {"Aluminiumhydroxid", "Aluminiumhydroxid"}};
+        for (const auto &compound : compounds) {
+            const char *entry = compound.second;
+            p.push_back({QStringLiteral("verbauswahl-") + QLatin1String(compound.first), [entry] {
                              return static_cast<QWidget *>(
-                                 choose(Window::verbauswahl, "lb_name", QString::fromLatin1(compound)));
+                                 choose(Window::verbauswahl, "lb_name", QString::fromLatin1(entry)));
                          }});
         }
         // Sorted with the umlaut among its base letters: "Ethansäure" before
