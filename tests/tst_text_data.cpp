@@ -348,8 +348,10 @@ void TestTextData::seriesAgainstHandbook_data()
         -0.744, -0.447, -0.4030, -0.3588, -0.257, -0.222, -0.1375, -0.1262, -0.037, 0.0, 0.3419, 0.401, 0.695,
         0.771, 0.7996, 0.851, 1.066, 1.18, 1.229, 1.35827, 1.401, 1.455, 1.692, 1.6913, 1.776, 2.076, 2.866};
     static_assert(std::size(crc) == kSeriesRows);
-    // Fe2+/Fe -0,41, Ni2+/Ni -0,23, Fe3+/Fe -0,02 and Pt2+/Pt 1,20 are older
-    // figures than the handbook's; they are left as shown until checked.
+    // Fe2+/Fe -0,41 and Ni2+/Ni -0,23 are the older measurements that school
+    // tables still print, Fe3+/Fe -0,02 goes with them, and Pt2+/Pt 1,20 is
+    // the figure most tables round to: they stay, and a test that starts to
+    // pass on them says the table was changed after all.
     const QList<int> older = {12, 15, 19, 28};
     for (int row = 1; row <= kSeriesRows; ++row) {
         const HalfReaction &r = kElectrochemicalSeries.at(std::size_t(row - 1));
@@ -365,7 +367,7 @@ void TestTextData::seriesAgainstHandbook()
     const HalfReaction &r = kElectrochemicalSeries.at(std::size_t(row - 1));
     const double shown = q(r.potential).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     if (olderValue)
-        QEXPECT_FAIL("", "older figure, left as shown", Continue);
+        QEXPECT_FAIL("", "older figure that school tables still print", Continue);
     QVERIFY2(qAbs(shown - handbook) <= 0.015, qPrintable(q(r.potential)));
 }
 
