@@ -215,7 +215,7 @@ static QStringList allTexts()
             out << q(t.beschr1) + q(t.beschr2) + q(t.beschr3) + q(t.beschr4) + q(t.beschr5);
     };
     addElements(kElementTexts001to052);
-    addElements(kElementTexts053to109);
+    addElements(kElementTexts053to118);
     return out;
 }
 
