@@ -243,7 +243,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .konfig = "Ar 4s^2 3d^1",
     },
     {
-        .name = "Titanium",
+        .name = "Titan",
         .smbo = "Ti",
         .ordzahl = "22",
         .atommasse = "47.87",
@@ -265,7 +265,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .konfig = "Ar 4s^2 3d^3",
     },
     {
-        .name = "Chromium",
+        .name = "Chrom",
         .smbo = "Cr",
         .ordzahl = "24",
         .atommasse = "52.00",
@@ -452,7 +452,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .konfig = "Kr 5s^2 4d^2",
     },
     {
-        .name = "Niobium",
+        .name = "Niob",
         .smbo = "Nb",
         .ordzahl = "41",
         .atommasse = "92.91",
@@ -639,7 +639,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .konfig = "Xe 6s^2 5d^1",
     },
     {
-        .name = "Cerium",
+        .name = "Cer",
         .smbo = "Ce",
         .ordzahl = "58",
         .atommasse = "140.12",
@@ -650,7 +650,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .konfig = "Xe 6s^2 4f^1 5d^1",
     },
     {
-        .name = "Praseodymium",
+        .name = "Praseodym",
         .smbo = "Pr",
         .ordzahl = "59",
         .atommasse = " 140.91",
@@ -661,7 +661,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .konfig = "Xe 6s^2 4f^3",
     },
     {
-        .name = "Neodymium",
+        .name = "Neodym",
         .smbo = "Nd",
         .ordzahl = "60",
         .atommasse = "144.24",
@@ -1002,7 +1002,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .konfig = "Rn 7s^2 6d^2",
     },
     {
-        .name = "Proactinium",
+        .name = "Protactinium",
         .smbo = "Pa",
         .ordzahl = "91",
         .atommasse = "231.04",
