@@ -114,10 +114,11 @@ void TestEle::shows_data()
     QTest::newRow("C number") << "c"
                               << "ordzahl_lbl"
                               << "6";
-    QTest::newRow("fixed note") << "c"
-                                << "Label2"
-                                << "[ ] Die umklammerten Werte für die Atomasse geben die Massezahl mit der "
-                                   "höchsten Halbwertzeit an.";
+    QTest::newRow("fixed note")
+        << "c"
+        << "Label2"
+        << "[ ] Die umklammerten Werte für die Atommasse geben die Massenzahl mit der "
+           "höchsten Halbwertzeit an.";
 }
 
 void TestEle::shows()
@@ -172,7 +173,7 @@ void TestEle::copyPutsShownInformation()
         QStringLiteral("Element: Aluminium\n"
                        "Symbol: Al\n"
                        "Ordnungszahl: 13\n"
-                       "Elektronennegativität: 1,5\n"
+                       "Elektronegativität: 1,5\n"
                        "Atommasse in u: 26.98\n"
                        "Dichte in g*cm^-3 bei 25 °C: 2.7\n"
                        "Schmelztemp.:  660 °C\n"

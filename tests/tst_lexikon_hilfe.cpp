@@ -51,7 +51,7 @@ void TestLexikonHilfe::glossaryOpens()
 {
     forms::FormWindow *w = open("mnueTexte");
     QCOMPARE(w->objectName(), QStringLiteral("lexikon"));
-    QCOMPARE(w->windowTitle(), QStringLiteral("Chemie Lexikon "));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Chemie-Lexikon "));
     QCOMPARE(labelText(w, "Label1"), QStringLiteral("Textdatenbank"));
     QCOMPARE(control<QListWidget>(w, "lb_wort")->count(), 39);
     QVERIFY(control<QListWidget>(w, "lb_wort")->selectedItems().isEmpty());
@@ -86,7 +86,7 @@ void TestLexikonHilfe::glossarySelection_data()
         << "Mol ist die Einheit der Stoffmenge. 1mol sind soviel Teilches, wie Atome in 12g des "
            "Kohlenstoffisotops 12 C 6 enthalten sind. Dies entspricht etwa 6*10^23 Teilchen. ";
     QTest::newRow("Kationen") << "Kationen"
-                              << "Kationen sind elektrisch positiv geladene Ionen. (z.B. Na+)";
+                              << "Kationen sind elektrisch positiv geladene Ionen (z. B. Na+).";
 }
 
 void TestLexikonHilfe::glossarySelection()
@@ -195,9 +195,9 @@ void TestLexikonHilfe::helpTopics_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::newRow("Systemvoraussetzungen") << "Systemvoraussetzungen"
-                                           << "486, Pentium oder höher;mindestens 8MB RAM;3 MB "
-                                              "Festplattenplatz;800*600 Pixel Bildschirmauflösung      "
-                                              "ACHTUNG: mit einer kleineren"
+                                           << "486, Pentium oder höher; mindestens 8 MB RAM; 3 MB "
+                                              "Festplattenplatz; 800*600 Pixel Bildschirmauflösung      "
+                                              "ACHTUNG: Mit einer kleineren"
                                            << "nicht richtig laufen";
     QTest::newRow("Fehler") << "Fehler"
                             << "Das Programm wurde von uns ausführlich getestet"

@@ -93,7 +93,7 @@ void TestVerbauswahl::opensWithBothListsSortedAndNothingShown()
     QCOMPARE(entries(formulas()).count(QStringLiteral("C6H12")), 2);
     QVERIFY(!entries(names()).contains(QString()));
     QCOMPARE(labelText(window_, "name_verb"), QString());
-    QCOMPARE(labelText(window_, "lbl_fsbe"), QStringLiteral("Freie Standard-Bildungsentahlpie:"));
+    QCOMPARE(labelText(window_, "lbl_fsbe"), QStringLiteral("Freie Standard-Bildungsenthalpie:"));
     QCOMPARE(control<QPlainTextEdit>(window_, "Textfeld")->toPlainText(), QString());
     QStringList focusOrder;
     QWidget *w = names();
@@ -153,7 +153,7 @@ void TestVerbauswahl::fullRecordRestoresEverything()
     QCOMPARE(panel(),
         (QStringList {"Verbindung:|Aluminiumbromid", "Aggregatzust. bei 25°C:|s",
             "Dichte in g*cm^-3 bei 25°C: |2,6", "Formel:|AlBr3",
-            "Freie Standard-Bildungsentahlpie:|-488   kJ*mol^-1", "Molare Masse: |266,7  g*mol^-1",
+            "Freie Standard-Bildungsenthalpie:|-488   kJ*mol^-1", "Molare Masse: |266,7  g*mol^-1",
             "Standard-Bildungsenthalpie:|-516   kJ*mol^-1", "Schmelztemperatur: |97,4 °C",
             "Standard-Entropie:|163   J*mol^-1*K^-1", "Siedetemp.:|257 °C"}));
     QCOMPARE(control<QPlainTextEdit>(window_, "Textfeld")->toPlainText(), QString());
@@ -214,7 +214,7 @@ void TestVerbauswahl::descriptionShownAndReadOnly()
     auto *text = control<QPlainTextEdit>(window_, "Textfeld");
     QCOMPARE(text->toPlainText(),
         QStringLiteral(
-            "Aluminiumhydroxid kann aus Lösungen als gallertariger Niederschlag ausgefällt werden. "
+            "Aluminiumhydroxid kann aus Lösungen als gallertartiger Niederschlag ausgefällt werden. "
             "Reagiert mit starken Säuren und Basen unter Salzbildung."));
     QVERIFY(text->isReadOnly());
     QVERIFY(selectEntry(names(), QStringLiteral("Methanal")));
@@ -238,7 +238,7 @@ void TestVerbauswahl::copy()
         copied.startsWith(QStringLiteral("Verbindung: Aluminiumhydroxid\nFormel: Al(OH)3\n"
                                          "Aggregatzust. bei 25°C: s\nDichte in g*cm^-3 bei 25°C: 2,4\n")));
     QVERIFY(copied.endsWith(
-        QStringLiteral("\n\nAluminiumhydroxid kann aus Lösungen als gallertariger Niederschlag "
+        QStringLiteral("\n\nAluminiumhydroxid kann aus Lösungen als gallertartiger Niederschlag "
                        "ausgefällt werden. Reagiert mit starken Säuren und Basen unter "
                        "Salzbildung.\n")));
 }
