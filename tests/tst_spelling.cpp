@@ -51,31 +51,31 @@ const QStringList kAcceptedWords = {
     u"Borat"_s, u"Borax"_s, u"Borosilicat"_s, u"Brambach"_s, u"Branntkalk"_s, u"Brom"_s, u"Bromat"_s,
     u"Bromid"_s, u"bromos"_s, u"Bussy"_s, u"Butan"_s, u"Bychowez"_s, u"Bémont"_s, u"Cadmia"_s, u"Cadmium"_s,
     u"Caesium"_s, u"caesius"_s, u"Calcit"_s, u"calx"_s, u"Carbid"_s, u"Carbonat"_s, u"Carl"_s,
-    u"Carnallit"_s, u"Cassiopeium"_s, u"Cavendish"_s, u"Cer"_s, u"Chatelier"_s, u"Chlor"_s, u"Chlorat"_s,
-    u"Chlorethansäure"_s, u"Chlorid"_s, u"chloros"_s, u"Choppin"_s, u"Chr"_s, u"Chrom"_s, u"chroma"_s,
-    u"Chromat"_s, u"Chromit"_s, u"Cisplatin"_s, u"Citronen"_s, u"Claude"_s, u"Claus"_s, u"Cleve"_s,
-    u"Cobalt"_s, u"Coltan"_s, u"Columbium"_s, u"Corson"_s, u"Coster"_s, u"Courtois"_s, u"Cracken"_s,
-    u"Cranston"_s, u"Crawford"_s, u"Cronstedt"_s, u"Crookes"_s, u"Cumol"_s, u"cuprum"_s, u"Curium"_s,
-    u"Curl"_s, u"Cyan"_s, u"Cyanat"_s, u"Cyanid"_s, u"Cyanobakterien"_s, u"Cyclo"_s, u"Dale"_s,
+    u"Carnallit"_s, u"Cassiopeium"_s, u"Cavendish"_s, u"Cer"_s, u"Ceres"_s, u"Chatelier"_s, u"Chlor"_s,
+    u"Chlorat"_s, u"Chlorethansäure"_s, u"Chlorid"_s, u"chloros"_s, u"Choppin"_s, u"Chr"_s, u"Chrom"_s,
+    u"chroma"_s, u"Chromat"_s, u"Chromit"_s, u"Cisplatin"_s, u"Citronen"_s, u"Claude"_s, u"Claus"_s,
+    u"Cleve"_s, u"Cobalt"_s, u"Coltan"_s, u"Columbium"_s, u"Corson"_s, u"Coster"_s, u"Courtois"_s,
+    u"Cracken"_s, u"Cranston"_s, u"Crawford"_s, u"Cronstedt"_s, u"Crookes"_s, u"Cumol"_s, u"cuprum"_s,
+    u"Curium"_s, u"Curl"_s, u"Cyan"_s, u"Cyanat"_s, u"Cyanid"_s, u"Cyanobakterien"_s, u"Cyclo"_s, u"Dale"_s,
     u"Daniell"_s, u"Davy"_s, u"Debierne"_s, u"del"_s, u"Delafontaine"_s, u"Demarçay"_s, u"Dephlogistiert"_s,
-    u"Deuteron"_s, u"Di"_s, u"Dichlor"_s, u"Dichlorid"_s, u"Dichromat"_s, u"Didym"_s, u"didymos"_s,
-    u"Diethyl"_s, u"Difluorid"_s, u"Dihydrogen"_s, u"Dimethyl"_s, u"Distickstoff"_s, u"Disulfid"_s,
-    u"Dmitri"_s, u"Dolomit"_s, u"Dreiprotonig"_s, u"Dubna"_s, u"dysprositos"_s, u"Dysprosium"_s,
-    u"Döbereiner"_s, u"Dürkheimer"_s, u"Edwin"_s, u"Einatomig"_s, u"Einsteinium"_s, u"Eisartig"_s, u"Eka"_s,
-    u"Ekeberg"_s, u"Elektrolyt"_s, u"Elektronegativer"_s, u"Elektronegativität"_s,
-    u"Elektronenmikroskopie"_s, u"Elhuyar"_s, u"Email"_s, u"Emaille"_s, u"Emilio"_s, u"Eniwetok"_s,
-    u"Enrico"_s, u"Entladung"_s, u"Entschwefeln"_s, u"Entzündungstemperatur"_s, u"Erbin"_s, u"Erbium"_s,
-    u"Ernest"_s, u"Ester"_s, u"Ethan"_s, u"Ethanal"_s, u"Ethen"_s, u"Ether"_s, u"Etherähnlich"_s,
-    u"Ethin"_s, u"Ethyl"_s, u"Eugène"_s, u"Europium"_s, u"Euxenit"_s, u"Evangelista"_s, u"Fajans"_s,
-    u"Fausto"_s, u"Fehling"_s, u"Feldspatgrube"_s, u"Feldspäte"_s, u"Fermium"_s, u"Flammschutzmittel"_s,
-    u"Fljorow"_s, u"Fluor"_s, u"Fluorethylen"_s, u"Flussspat"_s, u"Flüssigchromatographie"_s, u"Francium"_s,
-    u"François"_s, u"Frederick"_s, u"Fredrik"_s, u"Freya"_s, u"Fructose"_s, u"Fulleren"_s, u"Fungizid"_s,
-    u"Gadolin"_s, u"Gadolinit"_s, u"Gadolinium"_s, u"Gahn"_s, u"Galissard"_s, u"Gallertartig"_s,
-    u"Gallium"_s, u"Galvanotechnik"_s, u"Gasdicht"_s, u"Gasentladungsröhren"_s, u"Gastein"_s, u"Gay"_s,
-    u"Geoffroy"_s, u"Georgi"_s, u"Germanium"_s, u"Ghiorso"_s, u"Glenn"_s, u"Glucose"_s, u"Glycerin"_s,
-    u"Goldräusche"_s, u"Gottlieb"_s, u"Grauspießglanz"_s, u"Gregory"_s, u"Gräberfeld"_s, u"Gustaf"_s,
-    u"Gustav"_s, u"Gustave"_s, u"Göhring"_s, u"Haber"_s, u"Hafnia"_s, u"Hafnium"_s, u"Halogenid"_s,
-    u"Hamm"_s, u"Hatchett"_s, u"helios"_s, u"Hennig"_s, u"Henri"_s, u"Hevesy"_s, u"Hexadecan"_s,
+    u"Deuteron"_s, u"Dichlor"_s, u"Dichlorid"_s, u"Dichromat"_s, u"Didym"_s, u"didymos"_s, u"Diethyl"_s,
+    u"Difluorid"_s, u"Dihydrogen"_s, u"Dimethyl"_s, u"Distickstoff"_s, u"Disulfid"_s, u"Dmitri"_s,
+    u"Dolomit"_s, u"Dreiprotonig"_s, u"Dubna"_s, u"dysprositos"_s, u"Dysprosium"_s, u"Döbereiner"_s,
+    u"Dürkheimer"_s, u"Edwin"_s, u"Einatomig"_s, u"Einsteinium"_s, u"Eisartig"_s, u"Eka"_s, u"Ekeberg"_s,
+    u"Elektrolyt"_s, u"Elektronegativer"_s, u"Elektronegativität"_s, u"Elektronenmikroskopie"_s,
+    u"Elhuyar"_s, u"Email"_s, u"Emaille"_s, u"Emilio"_s, u"Eniwetok"_s, u"Enrico"_s, u"Entladung"_s,
+    u"Entschwefeln"_s, u"Entzündungstemperatur"_s, u"Erbin"_s, u"Erbium"_s, u"Ernest"_s, u"Ester"_s,
+    u"Ethan"_s, u"Ethanal"_s, u"Ethen"_s, u"Ether"_s, u"Etherähnlich"_s, u"Ethin"_s, u"Ethyl"_s,
+    u"Eugène"_s, u"Europium"_s, u"Euxenit"_s, u"Evangelista"_s, u"Fajans"_s, u"Fausto"_s, u"Fehling"_s,
+    u"Feldspatgrube"_s, u"Feldspäte"_s, u"Fermium"_s, u"Flammschutzmittel"_s, u"Fljorow"_s, u"Fluor"_s,
+    u"Fluorethylen"_s, u"Flussspat"_s, u"Flüssigchromatographie"_s, u"Francium"_s, u"François"_s,
+    u"Frederick"_s, u"Fredrik"_s, u"Freya"_s, u"Fructose"_s, u"Fulleren"_s, u"Fungizid"_s, u"Gadolin"_s,
+    u"Gadolinit"_s, u"Gadolinium"_s, u"Gahn"_s, u"Galissard"_s, u"Gallertartig"_s, u"Gallium"_s,
+    u"Galvanotechnik"_s, u"Gasdicht"_s, u"Gasentladungsröhren"_s, u"Gastein"_s, u"Gay"_s, u"Geoffroy"_s,
+    u"Georgi"_s, u"Germanium"_s, u"Ghiorso"_s, u"Glenn"_s, u"Glucose"_s, u"Glycerin"_s, u"Goldräusche"_s,
+    u"Gottlieb"_s, u"Grauspießglanz"_s, u"Gregory"_s, u"Gräberfeld"_s, u"Gustaf"_s, u"Gustav"_s,
+    u"Gustave"_s, u"Göhring"_s, u"Haber"_s, u"Hafnia"_s, u"Hafnium"_s, u"Halogenid"_s, u"Hamm"_s,
+    u"Hatchett"_s, u"helios"_s, u"Hennig"_s, u"Henri"_s, u"Hevesy"_s, u"Hexadecan"_s,
     u"Hexafluoroplatinat"_s, u"Hexan"_s, u"Hisinger"_s, u"Hjelm"_s, u"hochempfindlich"_s,
     u"hochentzündlich"_s, u"Hochleistung"_s, u"Holmia"_s, u"Holmium"_s, u"Humphry"_s, u"Hyde"_s,
     u"hydrargyrum"_s, u"Hydrid"_s, u"Hydrogen"_s, u"Hydrogène"_s, u"Hydroxid"_s, u"Hygroskopisch"_s,
@@ -94,25 +94,25 @@ const QStringList kAcceptedWords = {
     u"Marignac"_s, u"Marsfahrzeug"_s, u"Marsh"_s, u"McMillan"_s, u"Meersalz"_s, u"Meitner"_s, u"Melchior"_s,
     u"Mendelejew"_s, u"Mendelevium"_s, u"Mennige"_s, u"Metabor"_s, u"Meteorit"_s, u"Methan"_s,
     u"Methanal"_s, u"Methyl"_s, u"Mike"_s, u"Milliliter"_s, u"Minamata"_s, u"Mineral"_s, u"Minuspol"_s,
-    u"Moissan"_s, u"Molybdat"_s, u"molybdos"_s, u"Molybdän"_s, u"Monazit"_s, u"Mono"_s, u"Monoklin"_s,
-    u"Monoxid"_s, u"Morgan"_s, u"Mosander"_s, u"Nachweisreagenz"_s, u"Narkosegas"_s, u"Neil"_s, u"neos"_s,
-    u"Neptunium"_s, u"Neutronenabsorber"_s, u"Nicolas"_s, u"Nilson"_s, u"Niob"_s, u"Nitrid"_s, u"Nitrit"_s,
-    u"Nitro"_s, u"nitrogenium"_s, u"Nobelium"_s, u"Noddack"_s, u"Norman"_s, u"Nuggets"_s, u"Octadecan"_s,
-    u"Octan"_s, u"Onnes"_s, u"orangerot"_s, u"osme"_s, u"Osmium"_s, u"Oswald"_s, u"Oxal"_s, u"Oxid"_s,
-    u"Oxidations"_s, u"Oxim"_s, u"oxygène"_s, u"Palladium"_s, u"Palmitin"_s, u"Paraffinöl"_s,
-    u"Paramagnetisch"_s, u"Patina"_s, u"Paul"_s, u"Pauling"_s, u"Pechblende"_s, u"Peltier"_s, u"Penta"_s,
-    u"Pentahydrat"_s, u"Pentan"_s, u"Pentlandit"_s, u"Pentoxid"_s, u"Perey"_s, u"Perrier"_s, u"Petalit"_s,
-    u"Philip"_s, u"Phosphat"_s, u"Phosphor"_s, u"Phosphorig"_s, u"Phosphorpenta"_s, u"Phosphortri"_s,
-    u"Phthal"_s, u"Pierre"_s, u"platina"_s, u"plumbum"_s, u"Plutonium"_s, u"Polonium"_s, u"Poly"_s,
-    u"Pottasche"_s, u"Praseodym"_s, u"prasios"_s, u"Priestley"_s, u"Promethium"_s, u"Propan"_s,
-    u"Propanon"_s, u"Propen"_s, u"Propin"_s, u"Protactinium"_s, u"Pyrit"_s, u"Péligot"_s, u"Pökeln"_s,
-    u"Pökelsalz"_s, u"qali"_s, u"Quecksilber"_s, u"quecsilabar"_s, u"Radionuklid"_s, u"Radiumemanation"_s,
-    u"Radonhaltig"_s, u"Raffination"_s, u"Ramsay"_s, u"Rayleigh"_s, u"Reaktionsträge"_s, u"Realgar"_s,
-    u"Reduktionsmittel"_s, u"Reibfläche"_s, u"Reinstoff"_s, u"Rhenium"_s, u"Rhodium"_s, u"rhodon"_s,
-    u"Rhombisch"_s, u"Rosafärbung"_s, u"Rostumwandler"_s, u"Rubidium"_s, u"rubidus"_s, u"Ruthenia"_s,
-    u"Rutherford"_s, u"Rutil"_s, u"Rußend"_s, u"Río"_s, u"Saccharose"_s, u"Salmiak"_s, u"Salpeterbildner"_s,
-    u"Salpetrig"_s, u"Salzlakritz"_s, u"Samarium"_s, u"Samarski"_s, u"Samarskit"_s, u"Scandium"_s,
-    u"Scheelit"_s, u"Schmelztemp"_s, u"schwarzgrau"_s, u"Seaborg"_s, u"Sefström"_s, u"Segrè"_s, u"Selen"_s,
+    u"Moissan"_s, u"Molybdat"_s, u"molybdos"_s, u"Molybdän"_s, u"Monazit"_s, u"Monoklin"_s, u"Monoxid"_s,
+    u"Morgan"_s, u"Mosander"_s, u"Nachweisreagenz"_s, u"Narkosegas"_s, u"Neil"_s, u"neos"_s, u"Neptunium"_s,
+    u"Neutronenabsorber"_s, u"Nicolas"_s, u"Nilson"_s, u"Niob"_s, u"Nitrid"_s, u"Nitrit"_s, u"Nitro"_s,
+    u"nitrogenium"_s, u"Nobelium"_s, u"Noddack"_s, u"Norman"_s, u"Nuggets"_s, u"Octadecan"_s, u"Octan"_s,
+    u"Onnes"_s, u"orangerot"_s, u"osme"_s, u"Osmium"_s, u"Oswald"_s, u"Oxal"_s, u"Oxid"_s, u"Oxidations"_s,
+    u"Oxim"_s, u"oxygène"_s, u"Palladium"_s, u"Palmitin"_s, u"Paraffinöl"_s, u"Paramagnetisch"_s,
+    u"Patina"_s, u"Paul"_s, u"Pauling"_s, u"Pechblende"_s, u"Peltier"_s, u"Pentahydrat"_s, u"Pentan"_s,
+    u"Pentlandit"_s, u"Pentoxid"_s, u"Perey"_s, u"Perrier"_s, u"Petalit"_s, u"Philip"_s, u"Phosphat"_s,
+    u"Phosphor"_s, u"Phosphorig"_s, u"Phosphorpenta"_s, u"Phosphortri"_s, u"Phthal"_s, u"Pierre"_s,
+    u"platina"_s, u"plumbum"_s, u"Plutonium"_s, u"Polonium"_s, u"Poly"_s, u"Pottasche"_s, u"Praseodym"_s,
+    u"prasios"_s, u"Priestley"_s, u"Promethium"_s, u"Propan"_s, u"Propanon"_s, u"Propen"_s, u"Propin"_s,
+    u"Protactinium"_s, u"Pyrit"_s, u"Péligot"_s, u"Pökeln"_s, u"Pökelsalz"_s, u"qali"_s, u"Quecksilber"_s,
+    u"quecsilabar"_s, u"Radionuklid"_s, u"Radiumemanation"_s, u"Radonhaltig"_s, u"Raffination"_s,
+    u"Ramsay"_s, u"Rayleigh"_s, u"Reaktionsträge"_s, u"Realgar"_s, u"Reduktionsmittel"_s, u"Reibfläche"_s,
+    u"Reinstoff"_s, u"Rhenium"_s, u"Rhodium"_s, u"rhodon"_s, u"Rhombisch"_s, u"Rosafärbung"_s,
+    u"Rostumwandler"_s, u"Rubidium"_s, u"rubidus"_s, u"Ruthenia"_s, u"Rutherford"_s, u"Rutil"_s,
+    u"Rußend"_s, u"Río"_s, u"Saccharose"_s, u"Salmiak"_s, u"Salpeterbildner"_s, u"Salpetrig"_s,
+    u"Salzlakritz"_s, u"Samarium"_s, u"Samarski"_s, u"Samarskit"_s, u"Scandium"_s, u"Scheelit"_s,
+    u"Schmelztemp"_s, u"schwarzgrau"_s, u"Seaborg"_s, u"Sefström"_s, u"Segrè"_s, u"Selen"_s,
     u"Senarmontit"_s, u"Siedetemp"_s, u"Sigismund"_s, u"Silberchen"_s, u"silbergrau"_s, u"Silbrig"_s,
     u"Silicat"_s, u"Silicium"_s, u"Silikon"_s, u"Smalley"_s, u"Smithson"_s, u"Soddy"_s, u"Sole"_s,
     u"Solvay"_s, u"Sonargeräte"_s, u"Soret"_s, u"Spodumen"_s, u"St"_s, u"Stanley"_s, u"stannum"_s,
@@ -123,7 +123,7 @@ const QStringList kAcceptedWords = {
     u"tellus"_s, u"Tennant"_s, u"Teodor"_s, u"Terbium"_s, u"Terfenol"_s, u"Tetra"_s, u"Tetrachlor"_s,
     u"Tetrafluorid"_s, u"Tetroxid"_s, u"Thallium"_s, u"thallos"_s, u"Thio"_s, u"Thompson"_s, u"Thorit"_s,
     u"Thorium"_s, u"Thule"_s, u"Thulium"_s, u"Thyroxin"_s, u"Thénard"_s, u"tiefviolett"_s, u"Toluol"_s,
-    u"Torricelli"_s, u"Transuran"_s, u"Travers"_s, u"Tri"_s, u"Trichlor"_s, u"Trioxid"_s, u"Tritium"_s,
+    u"Torricelli"_s, u"Transuran"_s, u"Travers"_s, u"Trichlor"_s, u"Trioxid"_s, u"Tritium"_s,
     u"Trübungsmittel"_s, u"Uentrop"_s, u"Ulloa"_s, u"Unnilennium"_s, u"Unnilhexium"_s, u"Unniloctium"_s,
     u"Unnilpentium"_s, u"Unnilquadium"_s, u"Unnilseptium"_s, u"Uppsala"_s, u"Uranhexafluorid"_s,
     u"Uraninit"_s, u"Uranus"_s, u"Urbain"_s, u"Urkilogramm"_s, u"Urmeter"_s, u"Valentinit"_s, u"Vanadis"_s,
@@ -238,7 +238,9 @@ private:
         if (accepted_.contains(w))
             return true;
         for (const QString &ending : {u"s"_s, u"e"_s, u"n"_s, u"en"_s, u"es"_s, u"er"_s, u"em"_s}) {
-            if (w.endsWith(ending) && accepted_.contains(w.chopped(ending.size())))
+            // Not on abbreviations and short stems: "St" + "e" is no word.
+            const QString stem = w.chopped(ending.size());
+            if (w.endsWith(ending) && stem.size() >= 4 && accepted_.contains(stem))
                 return true;
         }
         return false;
@@ -247,10 +249,10 @@ private:
     // The word is a chain of listed stems and dictionary words, such as
     // "Bariumsulfat", "Kupferraffination" or "Schwefelsäurefabrik": the
     // dictionary knows only some of the compounds that German and chemistry
-    // make. A dictionary word in the chain has at least four letters, and a
-    // chain without a listed stem only words of five or more, so that a
-    // misspelling does not slip through as a string of syllables
-    // ("Mole" + "kühle").
+    // make. A listed stem in the chain has at least three letters (not "St"
+    // or "Le"), a dictionary word at least four, and a chain without a listed
+    // stem only words of five or more, so that a misspelling does not slip
+    // through as a string of syllables ("Mole" + "kühle").
     bool composed(const QString &word) const
     {
         const QString w = word.toLower();
@@ -265,7 +267,7 @@ private:
                 continue;
             for (qsizetype j = i + 2; j <= n; ++j) {
                 const QString piece = w.mid(i, j - i);
-                if (listed(piece)) {
+                if (piece.size() >= 3 && listed(piece)) {
                     reach[j] = 3;
                 } else if (piece.size() >= 4 && knownAnyCase(piece)) {
                     const int via = reach[i] == 3 ? 3 : (piece.size() >= 5 ? reach[i] : 1);
