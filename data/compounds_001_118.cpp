@@ -1,7 +1,10 @@
 // Compounds in slots 1 to 118: the inorganic compounds with every value.
 // Each key formula is that of the named compound, so a search by formula
 // shows the substance whose values stand in the record. A density marked
-// "(l)" is that of the liquid.
+// "(l)" is that of the liquid, "(l, 20°C)" gives the temperature it was
+// measured at as well. A melting point marked "p" is reached only under
+// pressure: at normal pressure the solid sublimes first, at the temperature
+// marked "subl.".
 #include "data/compound_record.h"
 #include "data/exact_table.h"
 
@@ -12,7 +15,7 @@ namespace kemora {
 // clang-format off
 constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, CompoundRecord>({
     // 1
-    { .name = "Aluminiumbromid", .state = "s", .formula = "AlBr3", .density = "2,6",
+    { .name = "Aluminiumbromid", .state = "s", .formula = "AlBr3", .density = "3,2",
       .molar_mass = "266,7", .melting_point = "97,4", .boiling_point = "257",
       .enthalpy_of_formation = "-516", .entropy = "163", .free_enthalpy_of_formation = "-488",
       .text1 = "",
@@ -652,7 +655,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text2 = "" },
     // 94
     { .name = "Phosphorpentoxid", .state = "s", .formula = "P4O10", .density = "2,39",
-      .molar_mass = "283,9", .melting_point = "562", .boiling_point = "360subl.",
+      .molar_mass = "283,9", .melting_point = "562p", .boiling_point = "360subl.",
       .enthalpy_of_formation = "-2984", .entropy = "229", .free_enthalpy_of_formation = "-2698",
       .text1 = "",
       .text2 = "" },
@@ -776,7 +779,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text2 = "" },
     // 110
     { .name = "Distickstoffpentoxid", .state = "s", .formula = "N2O5", .density = "1,64",
-      .molar_mass = "108", .melting_point = "41", .boiling_point = "32,4subl.",
+      .molar_mass = "108", .melting_point = "41p", .boiling_point = "32,4subl.",
       .enthalpy_of_formation = "-43", .entropy = "178", .free_enthalpy_of_formation = "114",
       .text1 = "",
       .text2 = "" },
@@ -787,7 +790,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "",
       .text2 = "" },
     // 112
-    { .name = "Stickstoffdioxid", .state = "g", .formula = "NO2", .density = "1,45(l)",
+    { .name = "Stickstoffdioxid", .state = "g", .formula = "NO2", .density = "1,45(l, 20°C)",
       .molar_mass = "46", .melting_point = "-9,3", .boiling_point = "21,2",
       .enthalpy_of_formation = "33", .entropy = "240", .free_enthalpy_of_formation = "51",
       .text1 = "Rotbraunes, stechend riechendes Gas, das sich beim Abkühlen zu farblosem "

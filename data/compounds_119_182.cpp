@@ -1,8 +1,9 @@
 // Organic compounds in slots 119 to 182, with all values filled where a
 // reliable figure exists. Thermodynamic values refer to the state at 25 °C
 // unless marked "(g)". Densities of the gases are in g/l at 0 °C, or, marked
-// "(l)", that of the liquefied gas; a temperature in brackets behind a density
-// is that of the measurement.
+// "(l, ...)", that of the liquefied gas (under its own vapour pressure where
+// the temperature lies above the boiling point); a temperature in brackets
+// behind a density is that of the measurement.
 #include "data/compound_record.h"
 #include "data/exact_table.h"
 
@@ -53,7 +54,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text1 = "",
       .text2 = "" },
     // 125
-    { .name = "Brommethan", .state = "g", .formula = "CH3Br", .density = "1,676(l)",
+    { .name = "Brommethan", .state = "g", .formula = "CH3Br", .density = "1,676(l, 20°C)",
       .molar_mass = "94,94", .melting_point = "-93,7", .boiling_point = "3,6",
       .enthalpy_of_formation = "-35", .entropy = "246", .free_enthalpy_of_formation = "-26",
       .text1 = "",
@@ -65,7 +66,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text1 = "",
       .text2 = "" },
     // 127
-    { .name = "1,3-Butadien", .state = "g", .formula = "C4H6", .density = "0,615(l)",
+    { .name = "1,3-Butadien", .state = "g", .formula = "C4H6", .density = "0,615(l, 25°C)",
       .molar_mass = "54,09", .melting_point = "-108,9", .boiling_point = "-4,4",
       .enthalpy_of_formation = "110", .entropy = "279", .free_enthalpy_of_formation = "151",
       .text1 = "",
@@ -89,7 +90,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text1 = "",
       .text2 = "" },
     // 131
-    { .name = "1-Buten", .state = "g", .formula = "C4H8", .density = "0,595(l)",
+    { .name = "1-Buten", .state = "g", .formula = "C4H8", .density = "0,595(l, 20°C)",
       .molar_mass = "56,11", .melting_point = "-185,3", .boiling_point = "-6,3",
       .enthalpy_of_formation = "-0,1", .entropy = "306", .free_enthalpy_of_formation = "71",
       .text1 = "",
@@ -101,7 +102,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text1 = "",
       .text2 = "" },
     // 133
-    { .name = "Chlorethan", .state = "g", .formula = "C2H5Cl", .density = "0,92(l)",
+    { .name = "Chlorethan", .state = "g", .formula = "C2H5Cl", .density = "0,92(l, 0°C)",
       .molar_mass = "64,51", .melting_point = "-138,4", .boiling_point = "12,3",
       .enthalpy_of_formation = "-112", .entropy = "276", .free_enthalpy_of_formation = "-60",
       .text1 = "",
@@ -113,7 +114,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text1 = "",
       .text2 = "" },
     // 135
-    { .name = "Chlorethen", .state = "g", .formula = "C2H3Cl", .density = "0,911(l)",
+    { .name = "Chlorethen", .state = "g", .formula = "C2H3Cl", .density = "0,911(l, 20°C)",
       .molar_mass = "62,5", .melting_point = "-153,8", .boiling_point = "-13,4",
       .enthalpy_of_formation = "37", .entropy = "264", .free_enthalpy_of_formation = "54",
       .text1 = "",
@@ -185,7 +186,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text1 = "",
       .text2 = "" },
     // 147
-    { .name = "Ethanal", .state = "g", .formula = "CH3CHO", .density = "0,784(l)",
+    { .name = "Ethanal", .state = "g", .formula = "CH3CHO", .density = "0,784(l, 20°C)",
       .molar_mass = "44,05", .melting_point = "-123,4", .boiling_point = "20,1",
       .enthalpy_of_formation = "-166", .entropy = "264", .free_enthalpy_of_formation = "-133",
       .text1 = "",
@@ -301,7 +302,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
                "ein starkes Treibhausgas. In Wasser kaum löslich; hochentzündlich.",
       .text2 = "" },
     // 161
-    { .name = "Methanal", .state = "g", .formula = "HCHO", .density = "0,815(l)",
+    { .name = "Methanal", .state = "g", .formula = "HCHO", .density = "0,815(l, -20°C)",
       .molar_mass = "30,03", .melting_point = "-92", .boiling_point = "-19,1",
       .enthalpy_of_formation = "-109", .entropy = "219", .free_enthalpy_of_formation = "-103",
       .text1 = "-",
@@ -421,7 +422,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text1 = "",
       .text2 = "" },
     // 178
-    { .name = "Propin", .state = "g", .formula = "C3H4", .density = "0,706(l)",
+    { .name = "Propin", .state = "g", .formula = "C3H4", .density = "0,706(l, -50°C)",
       .molar_mass = "40,06", .melting_point = "-102,7", .boiling_point = "-23,2",
       .enthalpy_of_formation = "185", .entropy = "248", .free_enthalpy_of_formation = "194",
       .text1 = "",

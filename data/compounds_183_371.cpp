@@ -1,5 +1,7 @@
 // Compounds in slots 183 to 371: name, formula, molar mass and the two
-// temperatures only; state, density and the thermodynamic values are "-".
+// temperatures only; state, density and the thermodynamic values are "-". A
+// melting point marked "p" is reached only under pressure; at normal pressure
+// the solid sublimes first, at the temperature marked "subl.".
 #include "data/compound_record.h"
 #include "data/exact_table.h"
 
@@ -960,7 +962,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text2 = "" },
     // 338
     { .name = "Nickelchlorid", .state = "-", .formula = "NiCl2", .density = "-",
-      .molar_mass = "129,59", .melting_point = "1009", .boiling_point = "985subl.",
+      .molar_mass = "129,59", .melting_point = "1009p", .boiling_point = "985subl.",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
@@ -996,7 +998,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text2 = "" },
     // 344
     { .name = "Quecksilber(I)-bromid", .state = "-", .formula = "Hg2Br2", .density = "-",
-      .molar_mass = "560,99", .melting_point = "405", .boiling_point = "390subl.",
+      .molar_mass = "560,99", .melting_point = "405p", .boiling_point = "390subl.",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },

@@ -7,7 +7,7 @@
 
 namespace kemora {
 
-inline constexpr int kElementCount = 109;
+inline constexpr int kElementCount = 118;
 
 // The compiled-in constants are split into the values (fields 1 to 9) and
 // the description parts (fields 10 to 14), indexed by atomic number - 1.
@@ -42,14 +42,14 @@ struct ElementRecord : ElementValues, ElementText {
 };
 
 extern const std::array<ElementValues, kElementCount> kElementValues;
-// Descriptions of elements 1-52 and 53-109.
+// Descriptions of elements 1-52 and 53-118.
 extern const std::array<ElementText, 52> kElementTexts001to052;
-extern const std::array<ElementText, 57> kElementTexts053to109;
+extern const std::array<ElementText, 66> kElementTexts053to118;
 
 // The element table, filled once at start-up by FillElementTable and
 // read-only afterwards. Index = atomic number - 1.
 const std::array<ElementRecord, kElementCount> &elementTable();
-// The record of atomic number z (1..109).
+// The record of atomic number z (1..118).
 const ElementRecord &elementRecord(int z);
 void FillElementTable();
 

@@ -7,7 +7,7 @@ namespace kemora {
 // The descriptions come in two tables that together cover every element.
 static_assert(
     std::tuple_size_v<
-        decltype(kElementTexts001to052)> + std::tuple_size_v<decltype(kElementTexts053to109)> == kElementCount);
+        decltype(kElementTexts001to052)> + std::tuple_size_v<decltype(kElementTexts053to118)> == kElementCount);
 
 namespace {
 std::array<ElementRecord, kElementCount> table;
@@ -32,7 +32,7 @@ void FillElementTable()
         const ElementValues &v = kElementValues[i];
         const ElementText &t = i < kElementTexts001to052.size()
             ? kElementTexts001to052[i]
-            : kElementTexts053to109[i - kElementTexts001to052.size()];
+            : kElementTexts053to118[i - kElementTexts001to052.size()];
         table[i] = ElementRecord {v, t};
     }
 }

@@ -3,6 +3,7 @@
 // between, so a part that continues into the next one ends with its blank.
 // Texts use only characters that also exist in Windows-1252.
 #include "data/glossary.h"
+#include "data/version.h"
 
 namespace kemora {
 
@@ -15,7 +16,7 @@ const std::array<GlossaryEntry, kGlossaryTerms> kGlossaryEntries = {{
                  "nicht zerlegen lassen. ",
         .text2 = "Alle Atome eines Elements haben gleich viele Protonen im Atomkern, also "
                  "dieselbe Ordnungszahl. ",
-        .text3 = "Heute kennt man 109 Elemente, etwa 90 davon kommen in der Natur vor.",
+        .text3 = "Heute kennt man 118 Elemente, etwa 90 davon kommen in der Natur vor.",
     },
     // 2
     {
@@ -217,10 +218,14 @@ const std::array<GlossaryEntry, kGlossaryTerms> kGlossaryEntries = {{
     // 20
     {
         .word = "Mol",
-        .text1 = "Mol ist die Einheit der Stoffmenge. 1mol sind soviel Teilches, wie "
-                 "Atome in 12g des Kohlenstoffisotops 12 C 6 enthalten sind. ",
-        .text2 = "Dies entspricht etwa 6*10^23 Teilchen. ",
-        .text3 = "",
+        .text1 = "Mol ist die Einheit der Stoffmenge. 1 mol eines Stoffes enthält genau "
+                 "6,02214076*10^23 Teilchen, zum Beispiel Atome, Moleküle oder Ionen. ",
+        .text2 = "Diese Teilchenzahl pro Mol heißt Avogadro-Konstante (6,02214076*10^23 "
+                 "mol^-1). Seit dem 20. Mai 2019 ist ihr Wert genau festgelegt und wird "
+                 "nicht mehr gemessen. Zum Rechnen genügt meist 6,022*10^23 mol^-1. ",
+        .text3 = "Früher war das Mol über den Kohlenstoff festgelegt: 1 mol enthielt so "
+                 "viele Teilchen, wie Atome in 12 g des Kohlenstoffisotops C-12 enthalten "
+                 "sind.",
     },
     // 21
     {
@@ -440,7 +445,7 @@ const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = {{
     // 1
     {
         .title = "Einleitung",
-        .text1 = "Kemora ist ein Chemieprogramm für Windows 95/98. Zu allen Elementen des "
+        .text1 = "Kemora ist ein Chemieprogramm für " KEMORA_PLATFORM ". Zu allen Elementen des "
                  "Periodensystems lassen sich detaillierte Informationen abfragen. In der "
                  "Verbindungsdatenbank lassen sich Informationen zu über 370 Verbindungen "
                  "abfragen. Außerdem ist eine Textdatenbank enthalten, in der zahlreiche "

@@ -142,7 +142,7 @@ const std::array<HalfReaction, kSeriesRows> kElectrochemicalSeries = {{
     { .left = "Ba²⁺ + 2e⁻", .right = "Ba(s)", .potential = "-2,90" },  // 4
     { .left = "Ca²⁺ + 2e⁻", .right = "Ca(s)", .potential = "-2,87" },  // 5
     { .left = "Na⁺ + e⁻", .right = "Na(s)", .potential = "-2,71" },  // 6
-    { .left = "Mg + 2OH⁻", .right = "Mg(OH)₂ + 2e⁻", .potential = "-2,63" },  // 7
+    { .left = "Mg + 2OH⁻", .right = "Mg(OH)₂ + 2e⁻", .potential = "-2,69" },  // 7
     { .left = "Mg²⁺ + 2e⁻", .right = "Mg(s)", .potential = "-2,36" },  // 8
     { .left = "Al³⁺ + 3e⁻", .right = "Al(s)", .potential = "-1,66" },  // 9
     { .left = "Zn²⁺ + 2e⁻", .right = "Zn(s)", .potential = "-0,76" },  // 10

@@ -110,18 +110,27 @@ constexpr std::array<ElementButton, kElementCount> kElementButtons = {{
     {80, 6, 12, "hg", "Hg", "Quecksilber", 54},
     {81, 6, 13, "tl", "Tl", "Thallium", 57},
     {82, 6, 14, "pb", "Pb", "Blei", 58},
-    {83, 6, 15, "bi", "Bi", "Bismut", 56},
+    {83, 6, 15, "bi", "Bi*", "Bismut", 56},
     {84, 6, 16, "po", "Po*", "Polonium", 55},
     {85, 6, 17, "at", "At*", "Astat", 70},
     {86, 6, 18, "rn", "Rn*", "Radon", 71},
-    {87, 7, 1, "fr", "Fr*", "Francium", 95},
-    {88, 7, 2, "ra", "Ra*", "Radium", 94},
-    {104, 7, 4, "unq", "Unq*", "Unnilquadium", 92},
-    {105, 7, 5, "unp", "Unp*", "Unnilpentium", 91},
-    {106, 7, 6, "unh", "Unh*", "Unnilhexium", 90},
-    {107, 7, 7, "uns", "Uns*", "Unnilseptium", 89},
-    {108, 7, 8, "uno", "Uno*", "Unniloctium", 88},
-    {109, 7, 9, "une", "Une*", "Unnilennium", 87},
+    {87, 7, 1, "fr", "Fr*", "Francium", 104},
+    {88, 7, 2, "ra", "Ra*", "Radium", 103},
+    {104, 7, 4, "rf", "Rf*", "Rutherfordium", 101},
+    {105, 7, 5, "db", "Db*", "Dubnium", 100},
+    {106, 7, 6, "sg", "Sg*", "Seaborgium", 99},
+    {107, 7, 7, "bh", "Bh*", "Bohrium", 98},
+    {108, 7, 8, "hs", "Hs*", "Hassium", 97},
+    {109, 7, 9, "mt", "Mt*", "Meitnerium", 96},
+    {110, 7, 10, "ds", "Ds*", "Darmstadtium", 95},
+    {111, 7, 11, "rg", "Rg*", "Roentgenium", 94},
+    {112, 7, 12, "cn", "Cn*", "Copernicium", 93},
+    {113, 7, 13, "nh", "Nh*", "Nihonium", 92},
+    {114, 7, 14, "fl", "Fl*", "Flerovium", 91},
+    {115, 7, 15, "mc", "Mc*", "Moscovium", 90},
+    {116, 7, 16, "lv", "Lv*", "Livermorium", 89},
+    {117, 7, 17, "ts", "Ts*", "Tenness", 88},
+    {118, 7, 18, "og", "Og*", "Oganesson", 87},
     {57, kRowL, 1, "la", "La", "Lanthan", 86},
     {58, kRowL, 2, "ce", "Ce", "Cer", 85},
     {59, kRowL, 3, "pr", "Pr", "Praseodym", 84},
@@ -137,21 +146,21 @@ constexpr std::array<ElementButton, kElementCount> kElementButtons = {{
     {69, kRowL, 13, "tm", "Tm", "Thulium", 73},
     {70, kRowL, 14, "yb", "Yb", "Ytterbium", 74},
     {71, kRowL, 15, "lu", "Lu", "Lutetium", 72},
-    {89, kRowA, 1, "ac", "Ac*", "Actinium", 106},
-    {90, kRowA, 2, "th", "Th*", "Thorium", 105},
-    {91, kRowA, 3, "pa", "Pa*", "Protactinium", 104},
-    {92, kRowA, 4, "u", "U*", "Uran", 102},
-    {93, kRowA, 5, "np", "Np*", "Neptunium", 98},
-    {94, kRowA, 6, "pu", "Pu*", "Plutonium", 103},
-    {95, kRowA, 7, "am", "Am*", "Americium", 100},
-    {96, kRowA, 8, "cm", "Cm*", "Curium", 99},
-    {97, kRowA, 9, "bk", "Bk*", "Berkelium", 101},
-    {98, kRowA, 10, "cf", "Cf*", "Californium", 96},
-    {99, kRowA, 11, "es", "Es*", "Einsteinium", 97},
-    {100, kRowA, 12, "rm", "Fm*", "Fermium", 110},
-    {101, kRowA, 13, "md", "Md*", "Mendelevium", 108},
-    {102, kRowA, 14, "no", "No*", "Nobelium", 109},
-    {103, kRowA, 15, "lr", "Lr", "Lawrencium", 107},
+    {89, kRowA, 1, "ac", "Ac*", "Actinium", 115},
+    {90, kRowA, 2, "th", "Th*", "Thorium", 114},
+    {91, kRowA, 3, "pa", "Pa*", "Protactinium", 113},
+    {92, kRowA, 4, "u", "U*", "Uran", 111},
+    {93, kRowA, 5, "np", "Np*", "Neptunium", 107},
+    {94, kRowA, 6, "pu", "Pu*", "Plutonium", 112},
+    {95, kRowA, 7, "am", "Am*", "Americium", 109},
+    {96, kRowA, 8, "cm", "Cm*", "Curium", 108},
+    {97, kRowA, 9, "bk", "Bk*", "Berkelium", 110},
+    {98, kRowA, 10, "cf", "Cf*", "Californium", 105},
+    {99, kRowA, 11, "es", "Es*", "Einsteinium", 106},
+    {100, kRowA, 12, "rm", "Fm*", "Fermium", 119},
+    {101, kRowA, 13, "md", "Md*", "Mendelevium", 117},
+    {102, kRowA, 14, "no", "No*", "Nobelium", 118},
+    {103, kRowA, 15, "lr", "Lr*", "Lawrencium", 116},
 }};
 // clang-format on
 
@@ -173,7 +182,7 @@ constexpr bool oneButtonPerElement(const std::array<ElementButton, kElementCount
     return true;
 }
 static_assert(oneButtonPerElement(kElementButtons),
-    "kElementButtons: every atomic number from 1 to 109 once, each button in its own cell and with its own "
+    "kElementButtons: every atomic number from 1 to kElementCount once, each button in its own cell and with its own "
     "name");
 
 // clang-format off
@@ -187,7 +196,7 @@ struct Placeholder {
 };
 constexpr std::array<Placeholder, 2> kPlaceholders = {{
     {67, 1320, 4560, 495, 495, "Lanthanoide", 67},
-    {102, 1320, 5160, 255, 495, "Actinoide", 93},
+    {102, 1320, 5160, 255, 495, "Actinoide", 102},
 }};
 
 constexpr Control kControls[] = {

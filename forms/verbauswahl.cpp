@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -87,7 +88,61 @@ QString joined(const CompoundRecord &r)
     return qs(r.text1) + qs(r.text2);
 }
 
+// Each entry keeps the slot it stands for, so that two entries of the same
+// text still lead to two different records.
+constexpr int kSlotRole = Qt::UserRole;
+
+std::string_view keyOf(const CompoundRecord &r, bool byName)
+{
+    return byName ? r.name : r.formula;
+}
+
+// The entries of one list in slot order. Entries that would read the same get
+// the other key in brackets; where name and formula are both the same, the
+// other key would tell nothing, and the slot number stands there instead (it
+// also fits the narrow formula list). The reader sees that there are two
+// records and can reach each.
+QStringList entryTexts(const CompoundTable &table, bool byName)
+{
+    auto bothKeys = [](const CompoundRecord &r) { return qs(r.name) + QChar(u'\n') + qs(r.formula); };
+    QHash<QString, int> uses;
+    QHash<QString, int> usesOfBoth;
+    for (int slot = 1; slot <= kCompoundCount; ++slot) {
+        const CompoundRecord &r = table.slot(slot);
+        ++uses[qs(keyOf(r, byName))];
+        ++usesOfBoth[bothKeys(r)];
+    }
+    QStringList texts;
+    texts.reserve(kCompoundCount);
+    for (int slot = 1; slot <= kCompoundCount; ++slot) {
+        const CompoundRecord &r = table.slot(slot);
+        QString text = qs(keyOf(r, byName));
+        if (uses.value(text) > 1) {
+            const QString extra = usesOfBoth.value(bothKeys(r)) > 1 ? QStringLiteral("Nr. %1").arg(slot)
+                                                                    : qs(keyOf(r, !byName));
+            text += QStringLiteral(" (") + extra + QLatin1Char(')');
+        }
+        texts << text;
+    }
+    return texts;
+}
+
 } // namespace
+
+void Verbauswahl::fillList(FormList *list, Key key)
+{
+    const QStringList texts = entryTexts(*table_, key == Key::Name);
+    list->setEntries(texts);
+    // The texts are unique, so each sorted entry finds its slot again.
+    QHash<QString, int> slotOf;
+    for (int i = 0; i < texts.size(); ++i)
+        slotOf.insert(texts.at(i), i + 1);
+    Q_ASSERT(slotOf.size() == texts.size());
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        item->setData(kSlotRole, slotOf.value(item->text()));
+    }
+}
 
 Verbauswahl::~Verbauswahl() = default;
 
@@ -125,16 +180,8 @@ void Verbauswahl::loadStep()
         savedCaptions_[i] = ui_.rows[i].first->text();
 
     table_ = std::make_unique<CompoundTable>();
-    QStringList names;
-    QStringList formulas;
-    names.reserve(kCompoundCount);
-    formulas.reserve(kCompoundCount);
-    for (int slot = 1; slot <= kCompoundCount; ++slot) {
-        names << qs(table_->slot(slot).name);
-        formulas << qs(table_->slot(slot).formula);
-    }
-    ui_.lb_name->setEntries(names);
-    ui_.lb_verb->setEntries(formulas);
+    fillList(ui_.lb_name, Key::Name);
+    fillList(ui_.lb_verb, Key::Formula);
     showing_ = false;
     ui_.lb_name->setFocus();
 }
@@ -152,19 +199,14 @@ void Verbauswahl::entryChosen(Key key)
     const QListWidgetItem *item = chosen->selectedEntry();
     if (!item || !table_)
         return;
-    const QString searchKey = item->text();
+    const int slot = item->data(kSlotRole).toInt();
     {
         // Clearing the other list is no choice of the user: its handler stays quiet.
         const QSignalBlocker blocker(other);
         other->setCurrentRow(-1);
         other->clearSelection();
     }
-    // Every matching slot is shown in turn, so the last match stays.
-    for (int slot = 1; slot <= kCompoundSlots; ++slot) {
-        const CompoundRecord &r = table_->slot(slot);
-        if (qs(key == Key::Name ? r.name : r.formula) == searchKey)
-            showSlot(r);
-    }
+    showSlot(table_->slot(slot));
 }
 
 void Verbauswahl::showSlot(const CompoundRecord &record)

@@ -1,5 +1,6 @@
 // The compound window: two sorted lists, names and formulas; a click on an
-// entry of either shows that compound's values in the panel on the right,
+// entry of either shows the values of the record it stands for (entries that
+// would read alike are told apart in brackets) in the panel on the right,
 // hiding every missing value together with its caption. The window builds the
 // compound table in its load step and drops it when it unloads.
 #pragma once
@@ -35,6 +36,7 @@ protected:
 
 private:
     enum class Key { Name, Formula };
+    void fillList(FormList *list, Key key);
     void entryChosen(Key key);
     void showSlot(const CompoundRecord &record);
     void copyClicked();

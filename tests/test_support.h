@@ -48,6 +48,19 @@ template <class T> T *control(const QWidget *window, const char *name, int index
     return qobject_cast<T *>(forms::findControl(window, name, index));
 }
 
+// The system this test is built for, by Qt's reckoning rather than the
+// build's: the one the splash and the help must name.
+inline QString builtFor()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS");
+#else
+    return QStringLiteral("Linux");
+#endif
+}
+
 inline void setUpApplication()
 {
     app::setUpApplication(*qApp);

@@ -86,6 +86,9 @@ private slots:
     void equilibria();
     void handbookValues_data();
     void handbookValues();
+    void meltingAboveSublimationIsUnderPressure();
+    void liquefiedGasDensities_data();
+    void liquefiedGasDensities();
     void molarMassesMatchFormulas();
 
 private:
@@ -190,7 +193,7 @@ void TestCompoundData::recordsGivenInFull_data()
     QTest::addColumn<int>("slot");
     QTest::addColumn<QStringList>("fields");
     QTest::newRow("1") << 1
-                       << QStringList {"Aluminiumbromid", "s", "AlBr3", "2,6", "266,7", "97,4", "257", "-516",
+                       << QStringList {"Aluminiumbromid", "s", "AlBr3", "3,2", "266,7", "97,4", "257", "-516",
                               "163", "-488"};
     QTest::newRow("3") << 3
                        << QStringList {"Aluminiumhydroxid", "s", "Al(OH)3", "2,4", "78", ">170", "-", "-1277",
@@ -245,8 +248,9 @@ void TestCompoundData::states()
 
 void TestCompoundData::notation()
 {
-    const QRegularExpression density(
-        QStringLiteral("^(-|\\d+,\\d+(\\((l|-?\\d+(,\\d+)?°C)\\))?|\\d+,\\d+g\\*l\\^-1)$"));
+    const QRegularExpression density(QStringLiteral(
+        "^(-|\\d+,\\d+(\\((l(, -?\\d+(,\\d+)?°C)?|-?\\d+(,\\d+)?°C)\\))?|\\d+,\\d+g\\*l\\^-1)$"));
+    const QRegularExpression liquefied(QStringLiteral("\\(l, -?\\d+(,\\d+)?°C\\)$"));
     const QRegularExpression molar(QStringLiteral("^\\d+(,\\d{1,2})?$"));
     const QRegularExpression temperature(
         QStringLiteral("^(-|z|> ?\\d+|ca\\. \\d+|-?\\d+(,\\d+)?(--?\\d+(,\\d+)?)?(z|p|subl\\.)?)$"));
@@ -269,11 +273,18 @@ void TestCompoundData::notation()
         // A gas's density at 0 °C carries its unit; no liquid or solid does.
         if (q(r.density).endsWith(QStringLiteral("g*l^-1")))
             QCOMPARE(q(r.state), QStringLiteral("g"));
-        // A gas shows the density of the gas, or that of its liquid marked as such.
-        if (r.state == "g" && r.density != "-")
-            QVERIFY2(q(r.density).endsWith(QStringLiteral("g*l^-1"))
-                    || q(r.density).endsWith(QStringLiteral("(l)")),
-                qPrintable(where + q(r.density)));
+        // A gas shows the density of the gas, or that of its liquid marked as
+        // such, with the temperature of the measurement: a liquefied gas
+        // changes its density by about 0,1 % per kelvin. For HF and N2O3 no
+        // handbook temperature for the figure is at hand yet.
+        if (r.state == "g" && r.density != "-") {
+            if (slot == 47 || slot == 111)
+                QVERIFY2(q(r.density).endsWith(QStringLiteral("(l)")), qPrintable(where + q(r.density)));
+            else
+                QVERIFY2(q(r.density).endsWith(QStringLiteral("g*l^-1"))
+                        || liquefied.match(q(r.density)).hasMatch(),
+                    qPrintable(where + q(r.density)));
+        }
     }
     QCOMPARE(q(table_.slot(6).density), QStringLiteral("0,77g*l^-1"));
     QCOMPARE(q(table_.slot(8).boiling_point), QStringLiteral("200z"));
@@ -330,8 +341,9 @@ void TestCompoundData::equilibria()
     QVERIFY2(text.contains(equation), qPrintable(text));
 }
 
-// Values checked against handbooks: zinc sulfide sublimes at normal pressure
-// and melts only under pressure; methyl acetoacetate is a liquid far below 0 °C.
+// Values checked against handbooks (CRC Handbook, "Physical Constants of
+// Inorganic Compounds"): these solids sublime at normal pressure and melt only
+// under pressure; methyl acetoacetate is a liquid far below 0 °C.
 void TestCompoundData::handbookValues_data()
 {
     QTest::addColumn<int>("slot");
@@ -339,6 +351,14 @@ void TestCompoundData::handbookValues_data()
     QTest::addColumn<QString>("boiling");
     QTest::newRow("ZnS") << 118 << "1700p"
                          << "1185subl.";
+    QTest::newRow("P4O10") << 94 << "562p"
+                           << "360subl.";
+    QTest::newRow("N2O5") << 110 << "41p"
+                          << "32,4subl.";
+    QTest::newRow("NiCl2") << 338 << "1009p"
+                           << "985subl.";
+    QTest::newRow("Hg2Br2") << 344 << "405p"
+                            << "390subl.";
     QTest::newRow("methyl acetoacetate") << 188 << "-80"
                                          << "171,7";
 }
@@ -350,6 +370,68 @@ void TestCompoundData::handbookValues()
     QFETCH(QString, boiling);
     QCOMPARE(q(table_.slot(slot).melting_point), melting);
     QCOMPARE(q(table_.slot(slot).boiling_point), boiling);
+}
+
+// A solid that sublimes at normal pressure can melt only under pressure, so
+// a melting point above the sublimation temperature must carry the "p".
+void TestCompoundData::meltingAboveSublimationIsUnderPressure()
+{
+    const QRegularExpression plain(QStringLiteral("^-?\\d+(,\\d+)?$"));
+    auto number = [](QString s) {
+        s.remove(QStringLiteral("subl."));
+        return s.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
+    int sublimating = 0;
+    for (int slot = 1; slot <= kCompoundCount; ++slot) {
+        const CompoundRecord &r = table_.slot(slot);
+        const QString melting = q(r.melting_point);
+        const QString boiling = q(r.boiling_point);
+        if (!boiling.endsWith(QStringLiteral("subl.")))
+            continue;
+        ++sublimating;
+        if (plain.match(melting).hasMatch())
+            QVERIFY2(number(melting) <= number(boiling),
+                qPrintable(QStringLiteral("slot %1 %2: %3 / %4").arg(slot).arg(q(r.name), melting, boiling)));
+    }
+    QVERIFY(sublimating >= 10);
+}
+
+// The densities of liquefied gases with the temperature each handbook figure
+// belongs to (CRC Handbook of Chemistry and Physics, Merck Index, GESTIS).
+void TestCompoundData::liquefiedGasDensities_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("density");
+    QTest::newRow("bromomethane, CRC 1,6755 at 20 °C") << 125 << "Brommethan"
+                                                       << "1,676(l, 20°C)";
+    QTest::newRow("1,3-butadiene, CRC 0,6149 at 25 °C") << 127 << "1,3-Butadien"
+                                                        << "0,615(l, 25°C)";
+    QTest::newRow("1-butene, CRC 0,5951 at 20 °C") << 131 << "1-Buten"
+                                                   << "0,595(l, 20°C)";
+    QTest::newRow("chloroethane, Merck 0,9214 at 0 °C") << 133 << "Chlorethan"
+                                                        << "0,92(l, 0°C)";
+    QTest::newRow("vinyl chloride, CRC 0,9106 at 20 °C") << 135 << "Chlorethen"
+                                                         << "0,911(l, 20°C)";
+    QTest::newRow("acetaldehyde, 0,784 at 20 °C") << 147 << "Ethanal"
+                                                  << "0,784(l, 20°C)";
+    QTest::newRow("formaldehyde, Merck 0,815 at -20 °C") << 161 << "Methanal"
+                                                         << "0,815(l, -20°C)";
+    QTest::newRow("propyne, Merck 0,7062 at -50 °C") << 178 << "Propin"
+                                                     << "0,706(l, -50°C)";
+    QTest::newRow("N2O4 liquid, CRC 1,45 at 20 °C") << 112 << "Stickstoffdioxid"
+                                                    << "1,45(l, 20°C)";
+}
+
+void TestCompoundData::liquefiedGasDensities()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, name);
+    QFETCH(QString, density);
+    const CompoundRecord &r = table_.slot(slot);
+    QCOMPARE(q(r.name), name);
+    QCOMPARE(q(r.state), QStringLiteral("g"));
+    QCOMPARE(q(r.density), density);
 }
 
 void TestCompoundData::molarMassesMatchFormulas()

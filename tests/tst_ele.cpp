@@ -4,6 +4,12 @@
 
 #include "data/element_record.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <optional>
+
 using namespace kemora;
 using namespace kemora::test;
 
@@ -22,9 +28,13 @@ private slots:
     void closeBoxThenAnotherElement();
     void captionsKeepClearOfValues_data();
     void captionsKeepClearOfValues();
+    void valuesAgreeWithReference_data();
+    void valuesAgreeWithReference();
+    void numbersUseDecimalComma();
 
 private:
     forms::EleForm *open(const char *button);
+    QString buttonOf(int z) const;
     forms::MainForm *main_ = nullptr;
 };
 
@@ -38,6 +48,14 @@ void TestEle::cleanup()
 {
     unloadOpenWindow();
     verifyNoStrayWindows();
+}
+
+QString TestEle::buttonOf(int z) const
+{
+    for (const QPushButton *b : main_->findChildren<QPushButton *>())
+        if (b->property("atomicNumber").toInt() == z)
+            return b->objectName();
+    return {};
 }
 
 forms::EleForm *TestEle::open(const char *button)
@@ -59,20 +77,23 @@ void TestEle::shows_data()
                                 << " 660 °C";
     QTest::newRow("Al boiling") << "al"
                                 << "sied_lbl"
-                                << " 2450 °C";
+                                << " 2519 °C";
     QTest::newRow("Al configuration") << "al"
                                       << "lbl_elekkonv"
-                                      << "Ne|3s2|3p1";
+                                      << "Ne 3s^2 3p^1";
     QTest::newRow("Al mass") << "al"
                              << "atom"
-                             << "26.98";
+                             << "26,98";
     QTest::newRow("H caption") << "h"
                                << "caption"
                                << "Element Info: Wasserstoff";
     QTest::newRow("Cm melting") << "cm"
                                 << "schmelz_lbl"
-                                << "- °C";
+                                << "1347 °C";
     QTest::newRow("Cm boiling") << "cm"
+                                << "sied_lbl"
+                                << "3110 °C";
+    QTest::newRow("Fm boiling") << "rm"
                                 << "sied_lbl"
                                 << "- °C";
     QTest::newRow("Ar electronegativity") << "ar"
@@ -80,13 +101,13 @@ void TestEle::shows_data()
                                           << "";
     QTest::newRow("Ar density") << "ar"
                                 << "dicht_lbl"
-                                << "1.784 g*l^-1";
+                                << "1,784 g*l^-1";
     QTest::newRow("Pm density") << "pm"
                                 << "dicht_lbl"
-                                << "";
+                                << "7,26";
     QTest::newRow("B melting") << "b"
                                << "schmelz_lbl"
-                               << "(2030) °C";
+                               << "(2076) °C";
     QTest::newRow("As boiling") << "as"
                                 << "sied_lbl"
                                 << "613subl. °C";
@@ -96,12 +117,21 @@ void TestEle::shows_data()
     QTest::newRow("Ca density") << "ca"
                                 << "dicht_lbl"
                                 << "1,55";
-    QTest::newRow("Unh configuration") << "unh"
-                                       << "lbl_elekkonv"
-                                       << "";
-    QTest::newRow("Unh name") << "unh"
-                              << "elename"
-                              << "Unnilhexium";
+    QTest::newRow("Og configuration") << "og"
+                                      << "lbl_elekkonv"
+                                      << "Rn 7s^2 5f^14 6d^10 7p^6 (?)";
+    QTest::newRow("Sg name") << "sg"
+                             << "elename"
+                             << "Seaborgium";
+    QTest::newRow("Og name") << "og"
+                             << "elename"
+                             << "Oganesson";
+    QTest::newRow("Og mass") << "og"
+                             << "atom"
+                             << "[294]";
+    QTest::newRow("Ds density") << "ds"
+                                << "dicht_lbl"
+                                << "-";
     QTest::newRow("Fm through rm") << "rm"
                                    << "elename"
                                    << "Fermium";
@@ -143,8 +173,11 @@ void TestEle::descriptionJoinsParts()
     QVERIFY(shown.startsWith(QStringLiteral("Diamant: Dichte 3,51g*cm^-3; Schmelztemperatur > 3550°C")
         + QString::fromUtf8(c.beschr2.data(), qsizetype(c.beschr2.size()))));
     cleanup();
-    ele = open("unh");
-    QCOMPARE(control<QPlainTextEdit>(ele, "Text")->toPlainText(), QString());
+    // Hydrogen's first part ends with a sentence and its second begins the
+    // next one: nothing is put between them.
+    ele = open("h");
+    QVERIFY(
+        control<QPlainTextEdit>(ele, "Text")->toPlainText().contains(QStringLiteral("farblos.Man kennt")));
 }
 
 void TestEle::descriptionIsReadOnlyAndFocused()
@@ -173,20 +206,21 @@ void TestEle::copyPutsShownInformation()
         QStringLiteral("Element: Aluminium\n"
                        "Symbol: Al\n"
                        "Ordnungszahl: 13\n"
-                       "Elektronegativität: 1,5\n"
-                       "Atommasse in u: 26.98\n"
-                       "Dichte in g*cm^-3 bei 25 °C: 2.7\n"
+                       "Elektronegativität: 1,6\n"
+                       "Atommasse in u: 26,98\n"
+                       "Dichte in g*cm^-3 bei 25 °C: 2,7\n"
                        "Schmelztemp.:  660 °C\n"
-                       "Siedetemp.:  2450 °C\n"
-                       "Elektronenkonfiguration: Ne|3s2|3p1\n"
+                       "Siedetemp.:  2519 °C\n"
+                       "Elektronenkonfiguration: Ne 3s^2 3p^1\n"
                        "\n")
             + description + QLatin1Char('\n'));
     QVERIFY(ele->isVisible());
-    // An element without description ends after its values.
+    // A calculated configuration is copied with its mark.
     cleanup();
-    ele = open("unh");
+    ele = open("og");
     clickButton(ele, "cmd_druck");
-    QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("Elektronenkonfiguration: \n")));
+    QVERIFY(QGuiApplication::clipboard()->text().contains(
+        QStringLiteral("Elektronenkonfiguration: Rn 7s^2 5f^14 6d^10 7p^6 (?)\n\nOganesson ")));
 }
 
 void TestEle::okClosesAndNextElementShowsOnlyItself()
@@ -221,7 +255,7 @@ void TestEle::captionsKeepClearOfValues_data()
         if (const int z = b->property("atomicNumber").toInt(); z > 0)
             buttons.append({z, b->objectName()});
     std::sort(buttons.begin(), buttons.end());
-    QCOMPARE(buttons.size(), 109);
+    QCOMPARE(buttons.size(), 118);
     for (const auto &[z, name] : buttons)
         QTest::newRow(qPrintable(name)) << name;
 }
@@ -247,6 +281,200 @@ void TestEle::captionsKeepClearOfValues()
                 ele, shot, control<QLabel>(ele, p.caption, p.index), control<QLabel>(ele, p.value));
             !problem.isEmpty())
             problems << problem;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+namespace {
+
+// A number as the window shows it: the first German decimal number in the
+// text, whatever stands around it ("[227]", "(2076) °C", "817p °C",
+// "0,089g*l^-1"); none for "-", "- °C" or an empty label.
+std::optional<double> shownNumber(const QString &text, int *decimals = nullptr)
+{
+    static const QRegularExpression number(QStringLiteral("-?\\d+(,\\d+)?"));
+    const QRegularExpressionMatch m = number.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    if (decimals)
+        *decimals = int(m.capturedLength(1)) - (m.capturedLength(1) > 0 ? 1 : 0);
+    return m.captured(0).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+// A figure of the reference file (decimal point); none for an empty cell.
+std::optional<double> referenceNumber(const QString &cell, int *decimals = nullptr)
+{
+    const QString digits = QString(cell).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    if (digits.isEmpty())
+        return std::nullopt;
+    if (decimals)
+        *decimals = digits.contains(QLatin1Char('.'))
+            ? int(digits.size() - digits.indexOf(QLatin1Char('.')) - 1)
+            : 0;
+    return digits.toDouble();
+}
+
+// A configuration as a set of terms, so that "Ar 4s^1 3d^5" and the
+// reference's "[Ar] 3d5 4s1" compare equal whatever the order of subshells.
+QStringList configurationTerms(QString text)
+{
+    text.remove(QLatin1Char('[')).remove(QLatin1Char(']')).remove(QLatin1Char('^'));
+    QStringList terms = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    terms.sort();
+    return terms;
+}
+
+struct Quantity {
+    const char *label;
+    const char *column;
+    const char *alsoColumn;
+    // Atomic masses and electronegativities are the reference value rounded
+    // to the digits shown; measured figures may differ from it by one unit of
+    // the last digit, as they do between handbooks.
+    bool rounded;
+};
+
+constexpr Quantity kQuantities[] = {
+    {"atom", "atomic_weight", nullptr, true},
+    {"dicht_lbl", "density", "density_also", false},
+    {"schmelz_lbl", "melting_point_C", "melting_point_C_also", false},
+    {"sied_lbl", "boiling_point_C", "boiling_point_C_also", false},
+    {"elek_lbl", "electronegativity", nullptr, true},
+};
+
+// Shown values that differ from the reference file on purpose, each with the
+// handbook that still prints it.
+struct Exception {
+    int z;
+    const char *label;
+    const char *reason;
+};
+
+constexpr Exception kExceptions[] = {
+    {5, "sied_lbl", "boron boils at 4000 °C in the CRC Handbook; bodr 4002, libelemental 3927"},
+    {6, "schmelz_lbl",
+        "graphite sublimes at normal pressure; melting figures are conventional and differ "
+        "widely between handbooks (bodr 3552, libelemental none)"},
+    {6, "sied_lbl",
+        "graphite sublimes at normal pressure; boiling figures are conventional "
+        "(bodr 4827, libelemental about 3727)"},
+    {50, "dicht_lbl",
+        "white tin 7,287 g/cm³ in the CRC Handbook (inorganic compounds); libelemental 7,265, "
+        "periodictable 7,31"},
+    {61, "elek_lbl",
+        "no value on the revised scale (no thermochemical data); 1,1 is the estimate printed "
+        "between Nd 1,14 and Sm 1,17"},
+    {63, "elek_lbl", "no value on the revised scale; the estimate 1,2 lies between Sm 1,17 and Gd 1,20"},
+    {65, "elek_lbl", "no value on the revised scale; the estimate 1,2 lies between Gd 1,20 and Dy 1,22"},
+    {70, "elek_lbl", "no value on the revised scale; the estimate 1,1 is printed for divalent Yb"},
+    {90, "schmelz_lbl", "thorium melts at 1750 °C in the CRC Handbook; bodr 1755, libelemental 1842"},
+    {93, "sied_lbl", "no agreed boiling point: bodr 3902, libelemental 4000 °C"},
+    {103, "elek_lbl", "a prediction (1,3 like the other late actinides); the reference has none"},
+};
+
+const char *exceptionFor(int z, const QString &label)
+{
+    for (const Exception &e : kExceptions)
+        if (e.z == z && label == QLatin1String(e.label))
+            return e.reason;
+    return nullptr;
+}
+
+} // namespace
+
+void TestEle::valuesAgreeWithReference_data()
+{
+    QFile file(QFINDTESTDATA("fixtures/element_reference.tsv"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList header;
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QVariantHash>("reference");
+    int rows = 0;
+    while (!file.atEnd()) {
+        QString line = QString::fromUtf8(file.readLine());
+        if (line.endsWith(QLatin1Char('\n')))
+            line.chop(1);
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        if (header.isEmpty()) {
+            header = cells;
+            continue;
+        }
+        QCOMPARE(cells.size(), header.size());
+        QVariantHash reference;
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            reference.insert(header[i], cells[i]);
+        const int z = cells[0].toInt();
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(z).arg(cells[1]))) << z << reference;
+        ++rows;
+    }
+    QCOMPARE(rows, 103);
+}
+
+void TestEle::valuesAgreeWithReference()
+{
+    QFETCH(int, z);
+    QFETCH(QVariantHash, reference);
+    forms::EleForm *ele = open(buttonOf(z).toLatin1().constData());
+    QVERIFY(ele);
+    QCOMPARE(labelText(ele, "ordzahl_lbl"), QString::number(z));
+    QStringList problems;
+    for (const Quantity &q : kQuantities) {
+        const QString label = QString::fromLatin1(q.label);
+        const QString shownText = labelText(ele, q.label);
+        int shownDecimals = 0;
+        const std::optional<double> shown = shownNumber(shownText, &shownDecimals);
+        bool agrees = false;
+        for (const char *column : {q.column, q.alsoColumn}) {
+            if (!column)
+                continue;
+            const QString cell = reference.value(QString::fromLatin1(column)).toString();
+            int referenceDecimals = 0;
+            const std::optional<double> expected = referenceNumber(cell, &referenceDecimals);
+            if (column == q.column && !shown && !expected)
+                agrees = true;
+            if (!shown || !expected)
+                continue;
+            // A reference coarser than the label ("6", "1.7") decides no finer digit.
+            const double unit = std::pow(10.0, -std::min(shownDecimals, referenceDecimals));
+            const double tolerance = (q.rounded ? unit / 2 : unit) * (1 + 1e-9);
+            const bool bracketed = cell.startsWith(QLatin1Char('['));
+            if (std::abs(*shown - *expected) <= tolerance
+                && bracketed == shownText.trimmed().startsWith(QLatin1Char('[')))
+                agrees = true;
+        }
+        const char *exception = exceptionFor(z, label);
+        if (agrees && exception)
+            problems << QStringLiteral("%1 \"%2\" agrees now, drop its exception").arg(label, shownText);
+        else if (!agrees && !exception)
+            problems << QStringLiteral("%1 \"%2\" against %3 %4")
+                            .arg(label, shownText, reference.value(QString::fromLatin1(q.column)).toString(),
+                                q.alsoColumn ? reference.value(QString::fromLatin1(q.alsoColumn)).toString()
+                                             : QString());
+    }
+    if (configurationTerms(labelText(ele, "lbl_elekkonv"))
+        != configurationTerms(reference.value(QStringLiteral("configuration")).toString()))
+        problems << QStringLiteral("configuration \"%1\" against %2")
+                        .arg(labelText(ele, "lbl_elekkonv"),
+                            reference.value(QStringLiteral("configuration")).toString());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+void TestEle::numbersUseDecimalComma()
+{
+    static const QRegularExpression decimalPoint(QStringLiteral("\\d\\.\\d"));
+    QStringList problems;
+    for (const QPushButton *b : main_->findChildren<QPushButton *>()) {
+        if (b->property("atomicNumber").toInt() <= 0)
+            continue;
+        forms::EleForm *ele = open(b->objectName().toLatin1().constData());
+        QVERIFY(ele);
+        for (const Quantity &q : kQuantities)
+            if (const QString text = labelText(ele, q.label); text.contains(decimalPoint))
+                problems << b->objectName() + QLatin1Char(' ') + QLatin1String(q.label) + QStringLiteral(": ")
+                        + text;
+        cleanup();
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }

@@ -6,6 +6,9 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+#include <utility>
+
 using namespace kemora;
 
 namespace {
@@ -26,8 +29,43 @@ QStringList fields(const ElementRecord &r)
         q(r.siedepunkt), q(r.elek), q(r.konfig)};
 }
 
-const QSet<int> kBracketedMasses = {
-    43, 61, 84, 85, 86, 87, 88, 89, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109};
+const QSet<int> kBracketedMasses = {43, 61, 84, 85, 86, 87, 88, 89, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102,
+    103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+
+// Elements from 104 on were made only atom by atom: their configurations are
+// calculated and carry this marker.
+constexpr int kFirstSuperheavy = 104;
+const QString kPredicted = QStringLiteral(" (?)");
+
+// The temporary name and symbol that the IUPAC rules of 1979 give to atomic
+// number z: one root per digit, "ium" at the end.
+std::pair<QString, QString> systematicName(int z)
+{
+    static const char *const roots[]
+        = {"nil", "un", "bi", "tri", "quad", "pent", "hex", "sept", "oct", "enn"};
+    QString name;
+    QString symbol;
+    for (const QChar digit : QString::number(z)) {
+        const QString root = QLatin1String(roots[digit.digitValue()]);
+        // "enn" before "nil" loses an n, "bi" and "tri" before "ium" an i.
+        name += name.endsWith(QLatin1String("nn")) && root.startsWith(QLatin1Char('n')) ? root.mid(1) : root;
+        symbol += root.front();
+    }
+    name += name.endsWith(QLatin1Char('i')) ? QStringLiteral("um") : QStringLiteral("ium");
+    name.front() = name.front().toUpper();
+    symbol.front() = symbol.front().toUpper();
+    return {name, symbol};
+}
+
+// "[Rn] 5f14 6d2 7s2" in the reference's notation as core and subshells,
+// "Rn 7s^2 5f^14 6d^2" in the table's.
+QStringList configurationParts(QString configuration)
+{
+    configuration.remove(QLatin1Char('[')).remove(QLatin1Char(']')).remove(QLatin1Char('^'));
+    QStringList parts = configuration.split(QLatin1Char(' '));
+    std::sort(parts.begin(), parts.end());
+    return parts;
+}
 const QSet<int> kGases = {1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86};
 
 } // namespace
@@ -45,6 +83,9 @@ private slots:
     void descriptionParts();
     void joinsInsertNothing();
     void selectingReplacesTheWholeRecord();
+    void superheavyAgainstReference_data();
+    void superheavyAgainstReference();
+    void noTemporaryNamesLeft();
 };
 
 void TestElementData::keysAreCompleteAndUnique()
@@ -67,8 +108,8 @@ void TestElementData::keysAreCompleteAndUnique()
     QCOMPARE(q(elementRecord(33).name), QStringLiteral("Arsen (grau)"));
     QCOMPARE(q(elementRecord(34).name), QStringLiteral("Selen (grau)"));
     QCOMPARE(q(elementRecord(91).name), QStringLiteral("Protactinium"));
-    QCOMPARE(q(elementRecord(104).smbo), QStringLiteral("Unq"));
-    QCOMPARE(q(elementRecord(109).name), QStringLiteral("Unnilennium"));
+    QCOMPARE(q(elementRecord(117).name), QStringLiteral("Tenness"));
+    QCOMPARE(q(elementRecord(111).name), QStringLiteral("Roentgenium"));
 }
 
 void TestElementData::rowsGivenInFull_data()
@@ -76,23 +117,23 @@ void TestElementData::rowsGivenInFull_data()
     QTest::addColumn<int>("z");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("Kohlenstoff") << 6
-                                 << QStringList {"Kohlenstoff (Graphit)", "C", "6", "12.01", "2.26", "3730",
-                                        "4830", "2,5", "He 2s^2 2p^2"};
+                                 << QStringList {"Kohlenstoff (Graphit)", "C", "6", "12,01", "2,26", "3730",
+                                        "4830", "2,6", "He 2s^2 2p^2"};
     QTest::newRow("Aluminium") << 13
-                               << QStringList {"Aluminium", "Al", "13", "26.98", "2.7", " 660", " 2450",
-                                      "1,5", "Ne|3s2|3p1"};
+                               << QStringList {"Aluminium", "Al", "13", "26,98", "2,7", " 660", " 2519",
+                                      "1,6", "Ne 3s^2 3p^1"};
     QTest::newRow("Argon") << 18
-                           << QStringList {"Argon", "Ar", "18", "39.95", "1.784 g*l^-1", " -189", " -186", "",
+                           << QStringList {"Argon", "Ar", "18", "39,95", "1,784 g*l^-1", " -189", " -186", "",
                                   "Ne 3s^2 3p^6"};
     QTest::newRow("Arsen") << 33
-                           << QStringList {"Arsen (grau)", "As", "33", "74.92", "5.72", "817p", "613subl.",
-                                  "2,0", "Ar 4s^2 3d^10 4p^3"};
+                           << QStringList {"Arsen (grau)", "As", "33", "74,92", "5,72", "817p", "613subl.",
+                                  "2,2", "Ar 4s^2 3d^10 4p^3"};
     QTest::newRow("Actinium") << 89
-                              << QStringList {"Actinium", "Ac", "89", "[227]", "-", " 1050", " 3200", "1,1",
+                              << QStringList {"Actinium", "Ac", "89", "[227]", "10", " 1050", " 3197", "1,1",
                                      "Rn 7s^2 6d^1"};
-    QTest::newRow("Unnilhexium") << 106
-                                 << QStringList {
-                                        "Unnilhexium", "Unh", "106", "[262]", "-", "-", "-", "-", ""};
+    QTest::newRow("Seaborgium") << 106
+                                << QStringList {"Seaborgium", "Sg", "106", "[269]", "-", "-", "-", "-",
+                                       "Rn 7s^2 5f^14 6d^4 (?)"};
 }
 
 void TestElementData::rowsGivenInFull()
@@ -107,22 +148,22 @@ void TestElementData::specialValues_data()
     QTest::addColumn<int>("z");
     QTest::addColumn<int>("field"); // 0-based index into fields()
     QTest::addColumn<QString>("value");
-    QTest::newRow("Praseodym mass") << 59 << 3 << " 140.91";
+    QTest::newRow("Praseodym mass") << 59 << 3 << " 140,91";
     QTest::newRow("Calcium density") << 20 << 4 << "1,55";
     QTest::newRow("Kupfer density") << 29 << 4 << "8,96";
-    QTest::newRow("Promethium density") << 61 << 4 << "";
-    QTest::newRow("Bor melting") << 5 << 5 << "(2030)";
-    QTest::newRow("Promethium melting") << 61 << 5 << "(1030)";
+    QTest::newRow("Promethium density") << 61 << 4 << "7,26";
+    QTest::newRow("Bor melting") << 5 << 5 << "(2076)";
+    QTest::newRow("Promethium melting") << 61 << 5 << "(1042)";
     QTest::newRow("Francium melting") << 87 << 5 << "(27)";
-    QTest::newRow("Protactinium melting") << 91 << 5 << "(1230)";
-    QTest::newRow("Technetium boiling") << 43 << 6 << "(4600)";
-    QTest::newRow("Promethium boiling") << 61 << 6 << "(2730)";
-    QTest::newRow("Francium boiling") << 87 << 6 << "(680)";
-    QTest::newRow("Americium melting") << 95 << 5 << ">850";
-    QTest::newRow("Protactinium boiling") << 91 << 6 << "-";
+    QTest::newRow("Protactinium melting") << 91 << 5 << "(1572)";
+    QTest::newRow("Technetium boiling") << 43 << 6 << "(4265)";
+    QTest::newRow("Promethium boiling") << 61 << 6 << "(3000)";
+    QTest::newRow("Francium boiling") << 87 << 6 << "(677)";
+    QTest::newRow("Americium melting") << 95 << 5 << "1176";
+    QTest::newRow("Protactinium boiling") << 91 << 6 << "(4027)";
     QTest::newRow("Neptunium boiling") << 93 << 6 << "-";
     QTest::newRow("Neon electronegativity") << 10 << 7 << "-";
-    QTest::newRow("Dysprosium electronegativity") << 66 << 7 << "";
+    QTest::newRow("Dysprosium electronegativity") << 66 << 7 << "1,2";
     QTest::newRow("Plutonium configuration") << 94 << 8 << "Rn 5f^6 7s^2";
     QTest::newRow("Nobelium configuration") << 102 << 8 << "Rn 5f^14 7s^2";
     QTest::newRow("Palladium configuration") << 46 << 8 << "Kr 4d^10";
@@ -140,16 +181,16 @@ void TestElementData::specialValues()
 
 void TestElementData::notationOfEveryField()
 {
-    const QRegularExpression mass(QStringLiteral("^\\d{1,3}(\\.\\d{1,3})?$"));
+    const QRegularExpression mass(QStringLiteral("^\\d{1,3}(,\\d{1,3})?$"));
     const QRegularExpression bracketed(QStringLiteral("^\\[\\d{2,3}\\]$"));
-    const QRegularExpression density(QStringLiteral("^\\d{1,2}\\.\\d{1,3}$"));
-    const QRegularExpression gasDensity(QStringLiteral("^\\d\\.\\d{1,4}g\\*l\\^-1$"));
+    const QRegularExpression density(QStringLiteral("^\\d{1,2}(,\\d{1,3})?$"));
+    const QRegularExpression gasDensity(QStringLiteral("^\\d,\\d{1,4}g\\*l\\^-1$"));
     const QRegularExpression temperature(QStringLiteral("^ ?-?\\d{1,4}$"));
     const QRegularExpression parenthesised(QStringLiteral("^\\(\\d{2,4}\\)$"));
     const QRegularExpression electronegativity(QStringLiteral("^\\d,\\d$"));
     const QRegularExpression subshell(QStringLiteral("^[1-7][spdf]\\^\\d{1,2}$"));
     const QSet<QString> cores = {"He", "Ne", "Ar", "Kr", "Xe", "Rn"};
-    const QSet<QString> oddConfigurations = {"Ne|3s2|3p1", "Rn 5f^6 7s^2", "Rn 5f^14 7s^2", "Kr 4d^10"};
+    const QSet<QString> oddConfigurations = {"Rn 5f^6 7s^2", "Rn 5f^14 7s^2", "Kr 4d^10"};
     const QSet<int> leadingBlanks = {13, 18, 20, 51, 59, 89};
 
     for (int z = 1; z <= kElementCount; ++z) {
@@ -167,36 +208,34 @@ void TestElementData::notationOfEveryField()
         const QString d = q(r.dicht);
         if (kGases.contains(z) && z != 18)
             QVERIFY2(gasDensity.match(d).hasMatch(), qPrintable(where + d));
-        else if (z > 96 || z == 85 || z == 87 || z == 89)
+        else if (z >= 100 || z == 85 || z == 87)
             QCOMPARE(d, QStringLiteral("-"));
-        else if (z != 18 && z != 20 && z != 29 && z != 61)
+        else if (z != 18)
             QVERIFY2(density.match(d).hasMatch(), qPrintable(where + d));
 
         // Temperatures: blanks only where the table has them, both fields alike.
         for (const QString &t : {q(r.schmelzpunkt), q(r.siedepunkt)}) {
-            if (t == QLatin1String("-") || parenthesised.match(t).hasMatch() || z == 33 || z == 95)
+            if (t == QLatin1String("-") || parenthesised.match(t).hasMatch() || z == 33)
                 continue;
             QVERIFY2(temperature.match(t).hasMatch(), qPrintable(where + t));
             QCOMPARE(t.startsWith(QLatin1Char(' ')), leadingBlanks.contains(z));
         }
-        QCOMPARE(r.schmelzpunkt == "-", z >= 96);
-        QCOMPARE(r.siedepunkt == "-", z >= 96 || z == 91 || z == 93);
+        QCOMPARE(r.schmelzpunkt == "-", z >= 104);
+        QCOMPARE(r.siedepunkt == "-", z >= 99 || z == 93 || z == 97 || z == 98);
 
         // Electronegativity
         const QString e = q(r.elek);
         if (z == 10 || z >= 104)
             QCOMPARE(e, QStringLiteral("-"));
-        else if (QSet<int> {2, 18, 36, 54, 86, 66}.contains(z))
+        else if (QSet<int> {2, 18, 86}.contains(z))
             QCOMPARE(e, QString());
         else
             QVERIFY2(electronegativity.match(e).hasMatch(), qPrintable(where + e));
 
         // Configuration: core, then subshells; the electrons add up.
-        const QString c = q(r.konfig);
-        if (z >= 106) {
-            QCOMPARE(c, QString());
-            continue;
-        }
+        QString c = q(r.konfig);
+        QCOMPARE(c.endsWith(kPredicted), z >= kFirstSuperheavy);
+        c.chop(z >= kFirstSuperheavy ? kPredicted.size() : 0);
         if (oddConfigurations.contains(c))
             continue;
         QStringList parts = c.split(QLatin1Char(' '));
@@ -227,16 +266,12 @@ void TestElementData::descriptionParts()
             withPart[i + 1] += parts[i].empty() ? 0 : 1;
         const QString text = joinedDescription(r);
         QVERIFY2(!text.contains(QLatin1Char('\n')), qPrintable(QString::number(z)));
-        if (z >= 104) {
-            QVERIFY(text.isEmpty());
-            continue;
-        }
         const int first = static_cast<int>(q(r.beschr1).size());
         QVERIFY2(first >= 55 && first <= 1007, qPrintable(QStringLiteral("Z=%1: %2").arg(z).arg(first)));
         if (text.size() > longest)
             longest = static_cast<int>(text.size()), longestZ = z;
     }
-    QCOMPARE(withPart[1], 103);
+    QCOMPARE(withPart[1], kElementCount);
     QCOMPARE(withPart[2], 24);
     QCOMPARE(withPart[3], 12);
     QCOMPARE(withPart[4], 4);
@@ -286,6 +321,92 @@ void TestElementData::selectingReplacesTheWholeRecord()
     // The copy is a copy: writing it leaves the table alone.
     current_element.name = "x";
     QCOMPARE(q(elementRecord(18).name), QStringLiteral("Argon"));
+}
+
+void TestElementData::superheavyAgainstReference_data()
+{
+    // Copied from the reference table of elements 104-118 (superheavy.tsv:
+    // Z, symbol, German name, mass number of the longest-lived isotope,
+    // predicted configuration), not from the element table.
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("configuration");
+    // clang-format off
+    QTest::newRow("104") << 104 << "Rf" << "Rutherfordium" << "[267]" << "[Rn] 5f14 6d2 7s2";
+    QTest::newRow("105") << 105 << "Db" << "Dubnium"       << "[268]" << "[Rn] 5f14 6d3 7s2";
+    QTest::newRow("106") << 106 << "Sg" << "Seaborgium"    << "[269]" << "[Rn] 5f14 6d4 7s2";
+    QTest::newRow("107") << 107 << "Bh" << "Bohrium"       << "[270]" << "[Rn] 5f14 6d5 7s2";
+    QTest::newRow("108") << 108 << "Hs" << "Hassium"       << "[269]" << "[Rn] 5f14 6d6 7s2";
+    QTest::newRow("109") << 109 << "Mt" << "Meitnerium"    << "[278]" << "[Rn] 5f14 6d7 7s2";
+    QTest::newRow("110") << 110 << "Ds" << "Darmstadtium"  << "[281]" << "[Rn] 5f14 6d8 7s2";
+    QTest::newRow("111") << 111 << "Rg" << "Roentgenium"   << "[282]" << "[Rn] 5f14 6d9 7s2";
+    QTest::newRow("112") << 112 << "Cn" << "Copernicium"   << "[285]" << "[Rn] 5f14 6d10 7s2";
+    QTest::newRow("113") << 113 << "Nh" << "Nihonium"      << "[286]" << "[Rn] 5f14 6d10 7s2 7p1";
+    QTest::newRow("114") << 114 << "Fl" << "Flerovium"     << "[289]" << "[Rn] 5f14 6d10 7s2 7p2";
+    QTest::newRow("115") << 115 << "Mc" << "Moscovium"     << "[290]" << "[Rn] 5f14 6d10 7s2 7p3";
+    QTest::newRow("116") << 116 << "Lv" << "Livermorium"   << "[293]" << "[Rn] 5f14 6d10 7s2 7p4";
+    QTest::newRow("117") << 117 << "Ts" << "Tenness"       << "[294]" << "[Rn] 5f14 6d10 7s2 7p5";
+    QTest::newRow("118") << 118 << "Og" << "Oganesson"     << "[294]" << "[Rn] 5f14 6d10 7s2 7p6";
+    // clang-format on
+}
+
+void TestElementData::superheavyAgainstReference()
+{
+    QFETCH(int, z);
+    QFETCH(QString, symbol);
+    QFETCH(QString, name);
+    QFETCH(QString, mass);
+    QFETCH(QString, configuration);
+    const ElementRecord &r = elementRecord(z);
+    QCOMPARE(q(r.smbo), symbol);
+    QCOMPARE(q(r.name), name);
+    QCOMPARE(q(r.ordzahl), QString::number(z));
+    QCOMPARE(q(r.atommasse), mass);
+    // Single atoms only: nothing was weighed, melted or boiled.
+    QCOMPARE((QStringList {q(r.dicht), q(r.schmelzpunkt), q(r.siedepunkt), q(r.elek)}),
+        QStringList(4, QStringLiteral("-")));
+    // The table orders the subshells its own way; the same ones, marked as predicted.
+    QString konfig = q(r.konfig);
+    QVERIFY(konfig.endsWith(kPredicted));
+    konfig.chop(kPredicted.size());
+    QCOMPARE(configurationParts(konfig), configurationParts(configuration));
+    QVERIFY(konfig.startsWith(QStringLiteral("Rn 7s^2 5f^14 6d^")));
+
+    // The description names the element and the temporary name it had before.
+    const QString text = joinedDescription(r);
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text.contains(name), qPrintable(name));
+    const auto [temporary, temporarySymbol] = systematicName(z);
+    QVERIFY2(text.contains(temporary + QStringLiteral(" (") + temporarySymbol + QLatin1Char(')')),
+        qPrintable(temporary));
+    QVERIFY2(text.size() >= 350, qPrintable(QString::number(text.size())));
+    // A predicted configuration is said to be one.
+    QVERIFY(text.contains(QStringLiteral("Elektronenkonfiguration ist"))
+        && text.contains(QStringLiteral("berechnet")));
+}
+
+// The temporary names are history: no value shows one, and a description
+// mentions only its own element's, as the name it had before.
+void TestElementData::noTemporaryNamesLeft()
+{
+    QCOMPARE(systematicName(109), std::pair(QStringLiteral("Unnilennium"), QStringLiteral("Une")));
+    QCOMPARE(systematicName(112), std::pair(QStringLiteral("Ununbium"), QStringLiteral("Uub")));
+    const QRegularExpression temporaryName(QStringLiteral("Un(nil|un)[a-z]*"));
+    for (int z = 1; z <= kElementCount; ++z) {
+        const ElementRecord &r = elementRecord(z);
+        for (const QString &f : fields(r))
+            QVERIFY2(!f.contains(temporaryName), qPrintable(QStringLiteral("Z=%1 %2").arg(z).arg(f)));
+        if (z >= kFirstSuperheavy)
+            QVERIFY(!fields(r).contains(systematicName(z).second));
+        auto matches = temporaryName.globalMatch(joinedDescription(r));
+        while (matches.hasNext()) {
+            const QString found = matches.next().captured();
+            QVERIFY2(z >= kFirstSuperheavy && found == systematicName(z).first,
+                qPrintable(QStringLiteral("Z=%1 %2").arg(z).arg(found)));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestElementData)

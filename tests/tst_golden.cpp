@@ -170,9 +170,9 @@ const std::vector<Picture> &pictures()
             p.push_back(
                 {fileName(e.description.objectName), [&e] { return static_cast<QWidget *>(openWindow(e)); }});
         // The element window for the longest description, a metal with every
-        // value, and an element of which little is known ("Ele" itself shows
-        // hydrogen).
-        for (const char *button : {"c", "al", "unh"}) {
+        // value, and the first, a middle and the last of the superheavy
+        // elements, of which little is measured ("Ele" itself shows hydrogen).
+        for (const char *button : {"c", "al", "rf", "ds", "og"}) {
             QString symbol = QString::fromLatin1(button);
             symbol[0] = symbol[0].toUpper();
             p.push_back({QStringLiteral("Ele-") + symbol,
@@ -180,10 +180,14 @@ const std::vector<Picture> &pictures()
         }
         // The compound window with a full record, a short one (slots 183 on,
         // most rows hidden) and a full one with hidden rows and a description.
-        for (const char *compound : {"Kohlenstoffdioxid", "Bromethan", "Aluminiumhydroxid"}) {
-            p.push_back({QStringLiteral("verbauswahl-") + QLatin1String(compound), [compound] {
+        // Bromethan is there twice; the short record is entry "Nr. 205".
+        const std::pair<const char *, const char *> compounds[] = {{"Kohlenstoffdioxid", "Kohlenstoffdioxid"},
+            {"Bromethan", "Bromethan (Nr. 205)"}, {"Aluminiumhydroxid", "Aluminiumhydroxid"}};
+        for (const auto &compound : compounds) {
+            const char *entry = compound.second;
+            p.push_back({QStringLiteral("verbauswahl-") + QLatin1String(compound.first), [entry] {
                              return static_cast<QWidget *>(
-                                 choose(Window::verbauswahl, "lb_name", QString::fromLatin1(compound)));
+                                 choose(Window::verbauswahl, "lb_name", QString::fromLatin1(entry)));
                          }});
         }
         // Sorted with the umlaut among its base letters: "Ethansäure" before
@@ -223,7 +227,7 @@ const std::vector<Picture> &pictures()
 
 // Also pictured at scale factor 2: drawn text, pictures and lines that must
 // stay sharp.
-const QSet<QString> kAlsoAtScale2 = {"frmSplash", "mainForm", "Ele-C", "spannung"};
+const QSet<QString> kAlsoAtScale2 = {"frmSplash", "mainForm", "Ele-C", "Ele-Og", "spannung"};
 
 QString referenceFile(const QString &name, bool scale2)
 {

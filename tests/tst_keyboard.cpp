@@ -319,7 +319,7 @@ void TestKeyboard::enterOnAnElementButton_data()
     QTest::addColumn<QString>("title"); // of the element window; empty: none opens
     QTest::newRow("Al, Enter") << "al" << int(Qt::Key_Return) << "Element Info: Aluminium";
     QTest::newRow("Fm, keypad Enter") << "rm" << int(Qt::Key_Enter) << "Element Info: Fermium";
-    QTest::newRow("Une, Enter") << "une" << int(Qt::Key_Return) << "Element Info: Unnilennium";
+    QTest::newRow("Og, Enter") << "og" << int(Qt::Key_Return) << "Element Info: Oganesson";
     QTest::newRow("Lanthanoide placeholder") << "Command1" << int(Qt::Key_Return) << "";
 }
 

@@ -83,8 +83,12 @@ void TestLexikonHilfe::glossarySelection_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("Mol")
         << "Mol"
-        << "Mol ist die Einheit der Stoffmenge. 1mol sind soviel Teilches, wie Atome in 12g des "
-           "Kohlenstoffisotops 12 C 6 enthalten sind. Dies entspricht etwa 6*10^23 Teilchen. ";
+        << "Mol ist die Einheit der Stoffmenge. 1 mol eines Stoffes enthält genau 6,02214076*10^23 "
+           "Teilchen, zum Beispiel Atome, Moleküle oder Ionen. Diese Teilchenzahl pro Mol heißt "
+           "Avogadro-Konstante (6,02214076*10^23 mol^-1). Seit dem 20. Mai 2019 ist ihr Wert genau "
+           "festgelegt und wird nicht mehr gemessen. Zum Rechnen genügt meist 6,022*10^23 mol^-1. "
+           "Früher war das Mol über den Kohlenstoff festgelegt: 1 mol enthielt so viele Teilchen, wie "
+           "Atome in 12 g des Kohlenstoffisotops C-12 enthalten sind.";
     QTest::newRow("Kationen") << "Kationen"
                               << "Kationen sind elektrisch positiv geladene Ionen (z. B. Na+).";
 }

@@ -8,6 +8,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -95,18 +96,32 @@ void TestMainForm::buttons_data()
     QTest::newRow("Hf") << "hf"
                         << "Hf"
                         << "Hafnium" << QPoint(120 + 3 * 600, 1560 + 5 * 600);
+    // 209Bi, bismuth's only natural isotope, decays (alpha, 2003).
     QTest::newRow("Bi") << "bi"
-                        << "Bi"
+                        << "Bi*"
                         << "Bismut" << QPoint(120 + 14 * 600, 1560 + 5 * 600);
     QTest::newRow("Fr") << "fr"
                         << "Fr*"
                         << "Francium" << QPoint(120, 1560 + 6 * 600);
-    QTest::newRow("Unq") << "unq"
-                         << "Unq*"
-                         << "Unnilquadium" << QPoint(120 + 3 * 600, 1560 + 6 * 600);
-    QTest::newRow("Une") << "une"
-                         << "Une*"
-                         << "Unnilennium" << QPoint(120 + 8 * 600, 1560 + 6 * 600);
+    // Period 7 runs from group 4 to group 18 below hafnium to radon.
+    QTest::newRow("Rf") << "rf"
+                        << "Rf*"
+                        << "Rutherfordium" << QPoint(120 + 3 * 600, 1560 + 6 * 600);
+    QTest::newRow("Mt") << "mt"
+                        << "Mt*"
+                        << "Meitnerium" << QPoint(120 + 8 * 600, 1560 + 6 * 600);
+    QTest::newRow("Ds") << "ds"
+                        << "Ds*"
+                        << "Darmstadtium" << QPoint(120 + 9 * 600, 1560 + 6 * 600);
+    QTest::newRow("Cn") << "cn"
+                        << "Cn*"
+                        << "Copernicium" << QPoint(120 + 11 * 600, 1560 + 6 * 600);
+    QTest::newRow("Ts") << "ts"
+                        << "Ts*"
+                        << "Tenness" << QPoint(120 + 16 * 600, 1560 + 6 * 600);
+    QTest::newRow("Og") << "og"
+                        << "Og*"
+                        << "Oganesson" << QPoint(120 + 17 * 600, 1560 + 6 * 600);
     QTest::newRow("La") << "la"
                         << "La"
                         << "Lanthan" << QPoint(1800, 6360);
@@ -129,7 +144,7 @@ void TestMainForm::buttons_data()
                         << "No*"
                         << "Nobelium" << QPoint(1800 + 13 * 600, 6960);
     QTest::newRow("Lr") << "lr"
-                        << "Lr"
+                        << "Lr*"
                         << "Lawrencium" << QPoint(1800 + 14 * 600, 6960);
 }
 
@@ -164,8 +179,10 @@ void TestMainForm::everyElementHasOneButton()
         app::openSecondaryWindow()->unload(true);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QCOMPARE(seen.size(), 109);
-    QCOMPARE(names.size(), 109);
+    // Every element known today, 1 to 118.
+    QCOMPARE(seen.size(), 118);
+    QCOMPARE(names.size(), 118);
+    QCOMPARE(*std::max_element(seen.cbegin(), seen.cend()), 118);
 }
 
 void TestMainForm::everyButtonOpensTheElementItShows_data()
@@ -192,6 +209,11 @@ void TestMainForm::everyButtonOpensTheElementItShows()
         table.begin(), table.end(), [&](const ElementRecord &r) { return forms::qs(r.smbo) == symbol; });
     QVERIFY2(record != table.end(),
         qPrintable(QStringLiteral("button \"%1\": no element has the symbol %2").arg(button, symbol)));
+    // The tooltip and the spoken name give the element's name as its window
+    // does, without the modification the window adds ("Kohlenstoff (Graphit)").
+    const QString name = forms::qs(record->name).remove(QRegularExpression(QStringLiteral(" ?\\(.*\\)$")));
+    QCOMPARE(b->toolTip(), name);
+    QCOMPARE(b->accessibleName(), name);
 
     // Clicked through the main window, as a user clicks.
     QTest::mouseClick(main_->windowHandle(), Qt::LeftButton, {}, b->mapTo(main_, b->rect().center()));
@@ -245,6 +267,16 @@ void TestMainForm::focusChain()
     QCOMPARE(next(main_->findChild<QPushButton *>(QStringLiteral("hf")))->objectName(),
         QStringLiteral("Command1"));
     QCOMPARE(next(control<QPushButton>(main_, "Command1", 67))->objectName(), QStringLiteral("ba"));
+    // Period 7 from the right, as in the design's order for it: Og to Rf, the
+    // actinide placeholder, Ra, Fr; then the actinides.
+    const QStringList period7 = {"la", "og", "ts", "lv", "mc", "fl", "nh", "cn", "rg", "ds", "mt", "hs", "bh",
+        "sg", "db", "rf", "Command1", "ra", "fr", "cf"};
+    for (qsizetype i = 0; i + 1 < period7.size(); ++i) {
+        QWidget *from = period7[i] == QLatin1String("Command1") ? control<QPushButton>(main_, "Command1", 102)
+                                                                : main_->findChild<QPushButton *>(period7[i]);
+        QVERIFY(from);
+        QCOMPARE(next(from)->objectName(), period7[i + 1]);
+    }
     QCOMPARE(next(main_->findChild<QPushButton *>(QStringLiteral("md")))->objectName(), QStringLiteral("no"));
     QCOMPARE(next(main_->findChild<QPushButton *>(QStringLiteral("no")))->objectName(), QStringLiteral("rm"));
 }

@@ -43,96 +43,105 @@ const QStringList kAcceptedWords = {
     u"Almadén"_s, u"Alvarez"_s, u"Amalgam"_s, u"Americium"_s, u"Amid"_s, u"Amin"_s, u"Amino"_s,
     u"Ammonium"_s, u"Amphoter"_s, u"Anatole"_s, u"André"_s, u"Andrés"_s, u"Anhydrit"_s, u"Anlagerung"_s,
     u"Antimon"_s, u"Antoine"_s, u"Apatit"_s, u"Aragonit"_s, u"Arfwedson"_s, u"argentum"_s, u"argos"_s,
-    u"Argyrodit"_s, u"Arsenid"_s, u"Arsenik"_s, u"Astat"_s, u"astatos"_s, u"Auer"_s, u"Auermetall"_s,
-    u"Auftrugen"_s, u"Auguste"_s, u"Auripigment"_s, u"aurum"_s, u"Ausgefällt"_s, u"Autoprotolyse"_s,
-    u"Azid"_s, u"Balard"_s, u"Barium"_s, u"Bartlett"_s, u"barys"_s, u"Baryt"_s, u"Bastnäsit"_s, u"Benz"_s,
-    u"Benzaldehyd"_s, u"Benzoesäure"_s, u"Berkelium"_s, u"Bernard"_s, u"Berthollet"_s, u"Bertrandit"_s,
-    u"Berylliose"_s, u"Berzelius"_s, u"Bismut"_s, u"blassblau"_s, u"Blei"_s, u"Boisbaudran"_s, u"Bor"_s,
-    u"Borat"_s, u"Borax"_s, u"Borosilicat"_s, u"Brambach"_s, u"Branntkalk"_s, u"Brom"_s, u"Bromat"_s,
-    u"Bromid"_s, u"bromos"_s, u"Bussy"_s, u"Butan"_s, u"Bychowez"_s, u"Bémont"_s, u"Cadmia"_s, u"Cadmium"_s,
-    u"Caesium"_s, u"caesius"_s, u"Calcit"_s, u"calx"_s, u"Carbid"_s, u"Carbonat"_s, u"Carl"_s,
-    u"Carnallit"_s, u"Cassiopeium"_s, u"Cavendish"_s, u"Cer"_s, u"Ceres"_s, u"Chatelier"_s, u"Chlor"_s,
-    u"Chlorat"_s, u"Chlorethansäure"_s, u"Chlorid"_s, u"chloros"_s, u"Choppin"_s, u"Chr"_s, u"Chrom"_s,
-    u"chroma"_s, u"Chromat"_s, u"Chromit"_s, u"Cisplatin"_s, u"Citronen"_s, u"Claude"_s, u"Claus"_s,
-    u"Cleve"_s, u"Cobalt"_s, u"Coltan"_s, u"Columbium"_s, u"Corson"_s, u"Coster"_s, u"Courtois"_s,
+    u"Argyrodit"_s, u"Armbruster"_s, u"Arsenid"_s, u"Arsenik"_s, u"Astat"_s, u"astatos"_s, u"Auer"_s,
+    u"Auermetall"_s, u"Auftrugen"_s, u"Auguste"_s, u"Auripigment"_s, u"aurum"_s, u"Ausgefällt"_s,
+    u"Autoprotolyse"_s, u"Azid"_s, u"Balard"_s, u"Barium"_s, u"Bartlett"_s, u"barys"_s, u"Baryt"_s,
+    u"Bastnäsit"_s, u"Benz"_s, u"Benzaldehyd"_s, u"Benzoesäure"_s, u"Berkelium"_s, u"Bernard"_s,
+    u"Berthollet"_s, u"Bertrandit"_s, u"Berylliose"_s, u"Berzelius"_s, u"Bismut"_s, u"blassblau"_s,
+    u"Blei"_s, u"Bohrium"_s, u"Boisbaudran"_s, u"Bor"_s, u"Borat"_s, u"Borax"_s, u"Borosilicat"_s,
+    u"Brambach"_s, u"Branntkalk"_s, u"Brom"_s, u"Bromat"_s, u"Bromid"_s, u"bromos"_s, u"Bussy"_s,
+    u"Butan"_s, u"Bychowez"_s, u"Bémont"_s, u"Cadmia"_s, u"Cadmium"_s, u"Caesium"_s, u"caesius"_s,
+    u"Calcit"_s, u"calx"_s, u"Carbid"_s, u"Carbonat"_s, u"Carl"_s, u"Carnallit"_s, u"Cassiopeium"_s,
+    u"Cavendish"_s, u"Cer"_s, u"Ceres"_s, u"Chatelier"_s, u"Chlor"_s, u"Chlorat"_s, u"Chlorethansäure"_s,
+    u"Chlorid"_s, u"chloros"_s, u"Choppin"_s, u"Chr"_s, u"Chrom"_s, u"chroma"_s, u"Chromat"_s, u"Chromit"_s,
+    u"Cisplatin"_s, u"Citronen"_s, u"Claude"_s, u"Claus"_s, u"Cleve"_s, u"Cobalt"_s, u"Coltan"_s,
+    u"Columbium"_s, u"Conrad"_s, u"Copernicium"_s, u"Corson"_s, u"Coster"_s, u"Courtois"_s, u"Cp"_s,
     u"Cracken"_s, u"Cranston"_s, u"Crawford"_s, u"Cronstedt"_s, u"Crookes"_s, u"Cumol"_s, u"cuprum"_s,
     u"Curium"_s, u"Curl"_s, u"Cyan"_s, u"Cyanat"_s, u"Cyanid"_s, u"Cyanobakterien"_s, u"Cyclo"_s, u"Dale"_s,
-    u"Daniell"_s, u"Davy"_s, u"Debierne"_s, u"del"_s, u"Delafontaine"_s, u"Demarçay"_s, u"Dephlogistiert"_s,
-    u"Deuteron"_s, u"Dichlor"_s, u"Dichlorid"_s, u"Dichromat"_s, u"Didym"_s, u"didymos"_s, u"Diethyl"_s,
-    u"Difluorid"_s, u"Dihydrogen"_s, u"Dimethyl"_s, u"Distickstoff"_s, u"Disulfid"_s, u"Dmitri"_s,
-    u"Dolomit"_s, u"Dreiprotonig"_s, u"Dubna"_s, u"dysprositos"_s, u"Dysprosium"_s, u"Döbereiner"_s,
-    u"Dürkheimer"_s, u"Edwin"_s, u"Einatomig"_s, u"Einsteinium"_s, u"Eisartig"_s, u"Eka"_s, u"Ekeberg"_s,
-    u"Elektrolyt"_s, u"Elektronegativer"_s, u"Elektronegativität"_s, u"Elektronenmikroskopie"_s,
-    u"Elhuyar"_s, u"Email"_s, u"Emaille"_s, u"Emilio"_s, u"Eniwetok"_s, u"Enrico"_s, u"Entladung"_s,
-    u"Entschwefeln"_s, u"Entzündungstemperatur"_s, u"Erbin"_s, u"Erbium"_s, u"Ernest"_s, u"Ester"_s,
-    u"Ethan"_s, u"Ethanal"_s, u"Ethen"_s, u"Ether"_s, u"Etherähnlich"_s, u"Ethin"_s, u"Ethyl"_s,
-    u"Eugène"_s, u"Europium"_s, u"Euxenit"_s, u"Evangelista"_s, u"Fajans"_s, u"Fausto"_s, u"Fehling"_s,
-    u"Feldspatgrube"_s, u"Feldspäte"_s, u"Fermium"_s, u"Flammschutzmittel"_s, u"Fljorow"_s, u"Fluor"_s,
-    u"Fluorethylen"_s, u"Flussspat"_s, u"Flüssigchromatographie"_s, u"Francium"_s, u"François"_s,
-    u"Frederick"_s, u"Fredrik"_s, u"Freya"_s, u"Fructose"_s, u"Fulleren"_s, u"Fungizid"_s, u"Gadolin"_s,
-    u"Gadolinit"_s, u"Gadolinium"_s, u"Gahn"_s, u"Galissard"_s, u"Gallertartig"_s, u"Gallium"_s,
-    u"Galvanotechnik"_s, u"Gasdicht"_s, u"Gasentladungsröhren"_s, u"Gastein"_s, u"Gay"_s, u"Geoffroy"_s,
-    u"Georgi"_s, u"Germanium"_s, u"Ghiorso"_s, u"Glenn"_s, u"Glucose"_s, u"Glycerin"_s, u"Goldräusche"_s,
-    u"Gottlieb"_s, u"Grauspießglanz"_s, u"Gregory"_s, u"Gräberfeld"_s, u"Gustaf"_s, u"Gustav"_s,
-    u"Gustave"_s, u"Göhring"_s, u"Haber"_s, u"Hafnia"_s, u"Hafnium"_s, u"Halogenid"_s, u"Hamm"_s,
-    u"Hatchett"_s, u"helios"_s, u"Hennig"_s, u"Henri"_s, u"Hevesy"_s, u"Hexadecan"_s,
-    u"Hexafluoroplatinat"_s, u"Hexan"_s, u"Hisinger"_s, u"Hjelm"_s, u"hochempfindlich"_s,
+    u"Daniell"_s, u"Darmstadtium"_s, u"Davy"_s, u"Debierne"_s, u"del"_s, u"Delafontaine"_s, u"Demarçay"_s,
+    u"Dephlogistiert"_s, u"Deuteron"_s, u"Dichlor"_s, u"Dichlorid"_s, u"Dichromat"_s, u"Didym"_s,
+    u"didymos"_s, u"Diethyl"_s, u"Difluorid"_s, u"Dihydrogen"_s, u"Dimethyl"_s, u"Distickstoff"_s,
+    u"Disulfid"_s, u"Dmitri"_s, u"Dolomit"_s, u"Dreiprotonig"_s, u"Dubna"_s, u"Dubnium"_s, u"dysprositos"_s,
+    u"Dysprosium"_s, u"Döbereiner"_s, u"Dürkheimer"_s, u"Edwin"_s, u"Einatomig"_s, u"Einsteinium"_s,
+    u"Eisartig"_s, u"Eka"_s, u"Ekeberg"_s, u"Elektrolyt"_s, u"Elektronegativer"_s, u"Elektronegativität"_s,
+    u"Elektronenmikroskopie"_s, u"Elhuyar"_s, u"Email"_s, u"Emaille"_s, u"Emilio"_s, u"Eniwetok"_s,
+    u"Enrico"_s, u"Entladung"_s, u"Entschwefeln"_s, u"Entzündungstemperatur"_s, u"Erbin"_s, u"Erbium"_s,
+    u"Ernest"_s, u"Ester"_s, u"Ethan"_s, u"Ethanal"_s, u"Ethen"_s, u"Ether"_s, u"Etherähnlich"_s,
+    u"Ethin"_s, u"Ethyl"_s, u"Eugène"_s, u"Europium"_s, u"Euxenit"_s, u"Evangelista"_s, u"Fajans"_s,
+    u"Fausto"_s, u"Fehling"_s, u"Feldspatgrube"_s, u"Feldspäte"_s, u"Fermium"_s, u"Flammschutzmittel"_s,
+    u"Flerovium"_s, u"Fljorow"_s, u"Fluor"_s, u"Fluorethylen"_s, u"Flussspat"_s,
+    u"Flüssigchromatographie"_s, u"Francium"_s, u"François"_s, u"Frederick"_s, u"Fredrik"_s, u"Freya"_s,
+    u"Fructose"_s, u"Fulleren"_s, u"Fungizid"_s, u"Gadolin"_s, u"Gadolinit"_s, u"Gadolinium"_s, u"Gahn"_s,
+    u"Galissard"_s, u"Gallertartig"_s, u"Gallium"_s, u"Galvanotechnik"_s, u"Gasdicht"_s,
+    u"Gasentladungsröhren"_s, u"Gastein"_s, u"Gay"_s, u"Geoffroy"_s, u"Georgi"_s, u"Germanium"_s,
+    u"Ghiorso"_s, u"Glenn"_s, u"Glucose"_s, u"Glycerin"_s, u"Goldräusche"_s, u"Gottlieb"_s,
+    u"Grauspießglanz"_s, u"Gregory"_s, u"Gräberfeld"_s, u"Gustaf"_s, u"Gustav"_s, u"Gustave"_s,
+    u"Göhring"_s, u"Ha"_s, u"Haber"_s, u"Hafnia"_s, u"Hafnium"_s, u"Hahnium"_s, u"Halogenid"_s, u"Hamm"_s,
+    u"Hassia"_s, u"Hassium"_s, u"Hatchett"_s, u"helios"_s, u"Hennig"_s, u"Henri"_s, u"Hevesy"_s,
+    u"Hexadecan"_s, u"Hexafluoroplatinat"_s, u"Hexan"_s, u"Hisinger"_s, u"Hjelm"_s, u"hochempfindlich"_s,
     u"hochentzündlich"_s, u"Hochleistung"_s, u"Holmia"_s, u"Holmium"_s, u"Humphry"_s, u"Hyde"_s,
     u"hydrargyrum"_s, u"Hydrid"_s, u"Hydrogen"_s, u"Hydrogène"_s, u"Hydroxid"_s, u"Hygroskopisch"_s,
     u"Härteste"_s, u"Héroult"_s, u"Hüllrohre"_s, u"Ida"_s, u"Ilmenit"_s, u"Indigoblau"_s, u"Indium"_s,
     u"Inert"_s, u"Iod"_s, u"Iodat"_s, u"Iodhaltig"_s, u"Iodid"_s, u"Iodiert"_s, u"ioeides"_s,
     u"Ionenaustauscher"_s, u"Iridium"_s, u"Itai"_s, u"Ivy"_s, u"Janssen"_s, u"Joachimsthal"_s, u"Johan"_s,
-    u"José"_s, u"Juan"_s, u"Jérôme"_s, u"Jöns"_s, u"Kali"_s, u"Kalium"_s, u"Kamerlingh"_s,
+    u"José"_s, u"Juan"_s, u"Juri"_s, u"Jérôme"_s, u"Jöns"_s, u"Kali"_s, u"Kalium"_s, u"Kamerlingh"_s,
     u"Karamellisiert"_s, u"Kasan"_s, u"Kasimir"_s, u"Kathodisch"_s, u"Kation"_s, u"Kemora"_s, u"Kenneth"_s,
     u"Keton"_s, u"Ketoxim"_s, u"Klaproth"_s, u"Knochenmetastasen"_s, u"Kohlenstoffhaltig"_s,
-    u"Korrosionsbeständigste"_s, u"Korrosionsschutz"_s, u"Korund"_s, u"Kroto"_s, u"Kryolith"_s,
-    u"Krypton"_s, u"Kupfervitriol"_s, u"Käsig"_s, u"Lamy"_s, u"lanthanein"_s, u"lauchgrün"_s,
-    u"Lavoisier"_s, u"Lawrence"_s, u"Lawrencium"_s, u"Le"_s, u"Lecoq"_s, u"Leon"_s, u"Lepidolith"_s,
-    u"Lise"_s, u"Lithium"_s, u"lithos"_s, u"Litwinenko"_s, u"Lockyer"_s, u"Louis"_s, u"Luis"_s, u"Lussac"_s,
-    u"Lutetia"_s, u"Lutetium"_s, u"Lutetiumhaltig"_s, u"Löwig"_s, u"MacKenzie"_s, u"Magnesia"_s,
-    u"Magnesit"_s, u"Magnesium"_s, u"Magnus"_s, u"Mangan"_s, u"Manuel"_s, u"Marggraf"_s, u"Marguerite"_s,
-    u"Marignac"_s, u"Marsfahrzeug"_s, u"Marsh"_s, u"McMillan"_s, u"Meersalz"_s, u"Meitner"_s, u"Melchior"_s,
-    u"Mendelejew"_s, u"Mendelevium"_s, u"Mennige"_s, u"Metabor"_s, u"Meteorit"_s, u"Methan"_s,
-    u"Methanal"_s, u"Methyl"_s, u"Mike"_s, u"Milliliter"_s, u"Minamata"_s, u"Mineral"_s, u"Minuspol"_s,
-    u"Moissan"_s, u"Molybdat"_s, u"molybdos"_s, u"Molybdän"_s, u"Monazit"_s, u"Monoklin"_s, u"Monoxid"_s,
-    u"Morgan"_s, u"Mosander"_s, u"Nachweisreagenz"_s, u"Narkosegas"_s, u"Neil"_s, u"neos"_s, u"Neptunium"_s,
-    u"Neutronenabsorber"_s, u"Nicolas"_s, u"Nilson"_s, u"Niob"_s, u"Nitrid"_s, u"Nitrit"_s, u"Nitro"_s,
-    u"nitrogenium"_s, u"Nobelium"_s, u"Noddack"_s, u"Norman"_s, u"Nuggets"_s, u"Octadecan"_s, u"Octan"_s,
-    u"Onnes"_s, u"orangerot"_s, u"osme"_s, u"Osmium"_s, u"Oswald"_s, u"Oxal"_s, u"Oxid"_s, u"Oxidations"_s,
-    u"Oxim"_s, u"oxygène"_s, u"Palladium"_s, u"Palmitin"_s, u"Paraffinöl"_s, u"Paramagnetisch"_s,
-    u"Patina"_s, u"Paul"_s, u"Pauling"_s, u"Pechblende"_s, u"Peltier"_s, u"Pentahydrat"_s, u"Pentan"_s,
-    u"Pentlandit"_s, u"Pentoxid"_s, u"Perey"_s, u"Perrier"_s, u"Petalit"_s, u"Philip"_s, u"Phosphat"_s,
-    u"Phosphor"_s, u"Phosphorig"_s, u"Phosphorpenta"_s, u"Phosphortri"_s, u"Phthal"_s, u"Pierre"_s,
-    u"platina"_s, u"plumbum"_s, u"Plutonium"_s, u"Polonium"_s, u"Poly"_s, u"Pottasche"_s, u"Praseodym"_s,
-    u"prasios"_s, u"Priestley"_s, u"Promethium"_s, u"Propan"_s, u"Propanon"_s, u"Propen"_s, u"Propin"_s,
+    u"Korrosionsbeständigste"_s, u"Korrosionsschutz"_s, u"Korund"_s, u"Kosuke"_s, u"Kroto"_s, u"Kryolith"_s,
+    u"Krypton"_s, u"Ku"_s, u"Kupfervitriol"_s, u"Kurtschatovium"_s, u"Käsig"_s, u"Laboratory"_s, u"Lamy"_s,
+    u"lanthanein"_s, u"lauchgrün"_s, u"Lavoisier"_s, u"Lawrence"_s, u"Lawrencium"_s, u"Le"_s, u"Lecoq"_s,
+    u"Leon"_s, u"Lepidolith"_s, u"Lise"_s, u"Lithium"_s, u"lithos"_s, u"Litwinenko"_s, u"Livermore"_s,
+    u"Livermorium"_s, u"Lockyer"_s, u"Louis"_s, u"Luis"_s, u"Lussac"_s, u"Lutetia"_s, u"Lutetium"_s,
+    u"Lutetiumhaltig"_s, u"Löwig"_s, u"MacKenzie"_s, u"Magnesia"_s, u"Magnesit"_s, u"Magnesium"_s,
+    u"Magnus"_s, u"Mangan"_s, u"Manuel"_s, u"Marggraf"_s, u"Marguerite"_s, u"Marignac"_s, u"Marsfahrzeug"_s,
+    u"Marsh"_s, u"McMillan"_s, u"Meersalz"_s, u"Meitner"_s, u"Meitnerium"_s, u"Melchior"_s, u"Mendelejew"_s,
+    u"Mendelevium"_s, u"Mennige"_s, u"Metabor"_s, u"Meteorit"_s, u"Methan"_s, u"Methanal"_s, u"Methyl"_s,
+    u"Mike"_s, u"Milliliter"_s, u"Minamata"_s, u"Mineral"_s, u"Minuspol"_s, u"Moissan"_s, u"Molybdat"_s,
+    u"molybdos"_s, u"Molybdän"_s, u"Monazit"_s, u"Monoklin"_s, u"Monoxid"_s, u"Morgan"_s, u"Morita"_s,
+    u"Mosander"_s, u"Moscovium"_s, u"Münzenberg"_s, u"Nachweisreagenz"_s, u"Narkosegas"_s, u"Neil"_s,
+    u"neos"_s, u"Neptunium"_s, u"Neutronenabsorber"_s, u"Nicolas"_s, u"Niels"_s, u"Nielsbohrium"_s,
+    u"Nihon"_s, u"Nihonium"_s, u"Nilson"_s, u"Niob"_s, u"Nitrid"_s, u"Nitrit"_s, u"Nitro"_s,
+    u"nitrogenium"_s, u"Nobelium"_s, u"Noddack"_s, u"Norman"_s, u"Nuggets"_s, u"Oak"_s, u"Octadecan"_s,
+    u"Octan"_s, u"oe"_s, u"Oganessjan"_s, u"Oganesson"_s, u"Onnes"_s, u"orangerot"_s, u"osme"_s,
+    u"Osmium"_s, u"Oswald"_s, u"Oxal"_s, u"Oxid"_s, u"Oxidations"_s, u"Oxim"_s, u"oxygène"_s,
+    u"Palladium"_s, u"Palmitin"_s, u"Paraffinöl"_s, u"Paramagnetisch"_s, u"Patina"_s, u"Paul"_s,
+    u"Pauling"_s, u"Pechblende"_s, u"Peltier"_s, u"Pentahydrat"_s, u"Pentan"_s, u"Pentlandit"_s,
+    u"Pentoxid"_s, u"Perey"_s, u"Perrier"_s, u"Petalit"_s, u"Philip"_s, u"Phosphat"_s, u"Phosphor"_s,
+    u"Phosphorig"_s, u"Phosphorpenta"_s, u"Phosphortri"_s, u"Phthal"_s, u"Pierre"_s, u"platina"_s,
+    u"plumbum"_s, u"Plutonium"_s, u"Polonium"_s, u"Poly"_s, u"Pottasche"_s, u"Praseodym"_s, u"prasios"_s,
+    u"Priestley"_s, u"Promethium"_s, u"Propan"_s, u"Propanon"_s, u"Propen"_s, u"Propin"_s,
     u"Protactinium"_s, u"Pyrit"_s, u"Péligot"_s, u"Pökeln"_s, u"Pökelsalz"_s, u"qali"_s, u"Quecksilber"_s,
     u"quecsilabar"_s, u"Radionuklid"_s, u"Radiumemanation"_s, u"Radonhaltig"_s, u"Raffination"_s,
     u"Ramsay"_s, u"Rayleigh"_s, u"Reaktionsträge"_s, u"Realgar"_s, u"Reduktionsmittel"_s, u"Reibfläche"_s,
-    u"Reinstoff"_s, u"Rhenium"_s, u"Rhodium"_s, u"rhodon"_s, u"Rhombisch"_s, u"Rosafärbung"_s,
-    u"Rostumwandler"_s, u"Rubidium"_s, u"rubidus"_s, u"Ruthenia"_s, u"Rutherford"_s, u"Rutil"_s,
-    u"Rußend"_s, u"Río"_s, u"Saccharose"_s, u"Salmiak"_s, u"Salpeterbildner"_s, u"Salpetrig"_s,
-    u"Salzlakritz"_s, u"Samarium"_s, u"Samarski"_s, u"Samarskit"_s, u"Scandium"_s, u"Scheelit"_s,
-    u"Schmelztemp"_s, u"schwarzgrau"_s, u"Seaborg"_s, u"Sefström"_s, u"Segrè"_s, u"Selen"_s,
-    u"Senarmontit"_s, u"Siedetemp"_s, u"Sigismund"_s, u"Silberchen"_s, u"silbergrau"_s, u"Silbrig"_s,
-    u"Silicat"_s, u"Silicium"_s, u"Silikon"_s, u"Smalley"_s, u"Smithson"_s, u"Soddy"_s, u"Sole"_s,
-    u"Solvay"_s, u"Sonargeräte"_s, u"Soret"_s, u"Spodumen"_s, u"St"_s, u"Stanley"_s, u"stannum"_s,
-    u"stibium"_s, u"Straßmann"_s, u"Street"_s, u"Stromeyer"_s, u"Strontian"_s, u"Strontianit"_s,
-    u"Strontium"_s, u"Stähle"_s, u"subl"_s, u"Sulfat"_s, u"Sulfid"_s, u"Sylvin"_s, u"Synthesegas"_s,
-    u"Szintillator"_s, u"Säuerungsmittel"_s, u"Säurebildner"_s, u"Sèvres"_s, u"Tacke"_s, u"Tantalos"_s,
-    u"Tantalus"_s, u"Tausendstel"_s, u"Technetium"_s, u"technetos"_s, u"Tellur"_s, u"Tellurid"_s,
-    u"tellus"_s, u"Tennant"_s, u"Teodor"_s, u"Terbium"_s, u"Terfenol"_s, u"Tetra"_s, u"Tetrachlor"_s,
-    u"Tetrafluorid"_s, u"Tetroxid"_s, u"Thallium"_s, u"thallos"_s, u"Thio"_s, u"Thompson"_s, u"Thorit"_s,
-    u"Thorium"_s, u"Thule"_s, u"Thulium"_s, u"Thyroxin"_s, u"Thénard"_s, u"tiefviolett"_s, u"Toluol"_s,
-    u"Torricelli"_s, u"Transuran"_s, u"Travers"_s, u"Trichlor"_s, u"Trioxid"_s, u"Tritium"_s,
-    u"Trübungsmittel"_s, u"Uentrop"_s, u"Ulloa"_s, u"Unnilennium"_s, u"Unnilhexium"_s, u"Unniloctium"_s,
-    u"Unnilpentium"_s, u"Unnilquadium"_s, u"Unnilseptium"_s, u"Uppsala"_s, u"Uranhexafluorid"_s,
-    u"Uraninit"_s, u"Uranus"_s, u"Urbain"_s, u"Urkilogramm"_s, u"Urmeter"_s, u"Valentinit"_s, u"Vanadis"_s,
-    u"Vauquelin"_s, u"Verbleit"_s, u"Verchromen"_s, u"Verhütten"_s, u"Verätzt"_s, u"vielhundertfach"_s,
-    u"Vinyl"_s, u"Voyager"_s, u"Vulkanisieren"_s, u"Warna"_s, u"Wasserbildner"_s, u"wasserfrei"_s,
-    u"Wassili"_s, u"Welsbach"_s, u"Winkler"_s, u"Wismut"_s, u"Wolfram"_s, u"Wolframit"_s, u"Wollaston"_s,
-    u"Wood"_s, u"Wöhler"_s, u"Xenon"_s, u"xenos"_s, u"Ypern"_s, u"Ytterbium"_s, u"Ytterby"_s,
-    u"Yttererde"_s, u"Yttrium"_s, u"zartviolett"_s, u"Zirconium"_s, u"Zirkon"_s, u"Zugeschmolzen"_s,
-    u"Zuschrieb"_s, u"Ätzkali"_s, u"Ätznatron"_s, u"Émile"_s, u"Ørsted"_s,
+    u"Reinstoff"_s, u"Rhenium"_s, u"Rhodium"_s, u"rhodon"_s, u"Rhombisch"_s, u"Ridge"_s, u"Roentgenium"_s,
+    u"Rosafärbung"_s, u"Rostumwandler"_s, u"Rubidium"_s, u"rubidus"_s, u"Ruthenia"_s, u"Rutherford"_s,
+    u"Rutherfordium"_s, u"Rutil"_s, u"Rußend"_s, u"Río"_s, u"Saccharose"_s, u"Salmiak"_s,
+    u"Salpeterbildner"_s, u"Salpetrig"_s, u"Salzlakritz"_s, u"Samarium"_s, u"Samarski"_s, u"Samarskit"_s,
+    u"Scandium"_s, u"Scheelit"_s, u"Schmelztemp"_s, u"schwarzgrau"_s, u"Seaborg"_s, u"Seaborgium"_s,
+    u"Sefström"_s, u"Segrè"_s, u"Selen"_s, u"Senarmontit"_s, u"Siedetemp"_s, u"Sigismund"_s, u"Sigurd"_s,
+    u"Silberchen"_s, u"silbergrau"_s, u"Silbrig"_s, u"Silicat"_s, u"Silicium"_s, u"Silikon"_s, u"Smalley"_s,
+    u"Smithson"_s, u"Soddy"_s, u"Sole"_s, u"Solvay"_s, u"Sonargeräte"_s, u"Soret"_s, u"Spodumen"_s, u"St"_s,
+    u"Stanley"_s, u"stannum"_s, u"stibium"_s, u"Straßmann"_s, u"Street"_s, u"Stromeyer"_s, u"Strontian"_s,
+    u"Strontianit"_s, u"Strontium"_s, u"Stähle"_s, u"subl"_s, u"Sulfat"_s, u"Sulfid"_s, u"Sylvin"_s,
+    u"Synthesegas"_s, u"Szintillator"_s, u"Säuerungsmittel"_s, u"Säurebildner"_s, u"Sèvres"_s, u"Tacke"_s,
+    u"Tantalos"_s, u"Tantalus"_s, u"Tausendstel"_s, u"Technetium"_s, u"technetos"_s, u"Tellur"_s,
+    u"Tellurid"_s, u"tellus"_s, u"Tennant"_s, u"Tenness"_s, u"Teodor"_s, u"Terbium"_s, u"Terfenol"_s,
+    u"Tetra"_s, u"Tetrachlor"_s, u"Tetrafluorid"_s, u"Tetroxid"_s, u"Thallium"_s, u"thallos"_s, u"Thio"_s,
+    u"Thompson"_s, u"Thorit"_s, u"Thorium"_s, u"Thule"_s, u"Thulium"_s, u"Thyroxin"_s, u"Thénard"_s,
+    u"tiefviolett"_s, u"Toluol"_s, u"Torricelli"_s, u"Transuran"_s, u"Travers"_s, u"Trichlor"_s,
+    u"Trioxid"_s, u"Tritium"_s, u"Trübungsmittel"_s, u"Uentrop"_s, u"Ulloa"_s, u"Une"_s, u"Unh"_s,
+    u"Unnilennium"_s, u"Unnilhexium"_s, u"Unniloctium"_s, u"Unnilpentium"_s, u"Unnilquadium"_s,
+    u"Unnilseptium"_s, u"Uno"_s, u"Unp"_s, u"Unq"_s, u"Uns"_s, u"Ununbium"_s, u"Ununhexium"_s,
+    u"Ununnilium"_s, u"Ununoctium"_s, u"Ununpentium"_s, u"Ununquadium"_s, u"Ununseptium"_s, u"Ununtrium"_s,
+    u"Unununium"_s, u"Uppsala"_s, u"Uranhexafluorid"_s, u"Uraninit"_s, u"Uranus"_s, u"Urbain"_s,
+    u"Urkilogramm"_s, u"Urmeter"_s, u"Uub"_s, u"Uuh"_s, u"Uun"_s, u"Uuo"_s, u"Uup"_s, u"Uuq"_s, u"Uus"_s,
+    u"Uut"_s, u"Uuu"_s, u"Valentinit"_s, u"Vanadis"_s, u"Vauquelin"_s, u"Verbleit"_s, u"Verchromen"_s,
+    u"Verhütten"_s, u"Verätzt"_s, u"vielhundertfach"_s, u"Vinyl"_s, u"Voyager"_s, u"Vulkanisieren"_s,
+    u"Wako"_s, u"Warna"_s, u"Wasserbildner"_s, u"wasserfrei"_s, u"Wassili"_s, u"Welsbach"_s, u"Winkler"_s,
+    u"Wismut"_s, u"Wolfram"_s, u"Wolframit"_s, u"Wollaston"_s, u"Wood"_s, u"Wöhler"_s, u"Xenon"_s,
+    u"xenos"_s, u"Ypern"_s, u"Ytterbium"_s, u"Ytterby"_s, u"Yttererde"_s, u"Yttrium"_s, u"zartviolett"_s,
+    u"Zirconium"_s, u"Zirkon"_s, u"Zugeschmolzen"_s, u"Zuschrieb"_s, u"Ätzkali"_s, u"Ätznatron"_s,
+    u"Émile"_s, u"Ørsted"_s,
 };
 // clang-format on
 
@@ -308,7 +317,6 @@ private:
 };
 
 // The texts of the tables, each with the place it is shown, by table.
-// The glossary's "Mol" stands apart: its text is being rewritten elsewhere.
 QHash<QString, QList<Shown>> tableTexts()
 {
     QHash<QString, QList<Shown>> out;
@@ -331,9 +339,8 @@ QHash<QString, QList<Shown>> tableTexts()
     addCompounds(kCompounds183to371);
     for (const GlossaryEntry &g : kGlossaryEntries) {
         const QString where = QStringLiteral("glossary \"%1\"").arg(q(g.word));
-        const QString table = g.word == "Mol" ? u"glossary Mol"_s : u"glossary"_s;
         for (std::string_view t : {g.word, g.text1, g.text2, g.text3})
-            out[table].append({where, q(t)});
+            out[u"glossary"_s].append({where, q(t)});
     }
     for (const HelpTopic &h : kHelpTopicTable) {
         const QString where = QStringLiteral("help \"%1\"").arg(q(h.title));
@@ -483,8 +490,7 @@ void TestSpelling::checkerCatchesMistakes()
 void TestSpelling::tablesSpelledRight_data()
 {
     QTest::addColumn<QString>("table");
-    for (const char *table :
-        {"elements", "compounds", "glossary", "glossary Mol", "help", "R phrases", "S phrases"})
+    for (const char *table : {"elements", "compounds", "glossary", "help", "R phrases", "S phrases"})
         QTest::newRow(table) << QString::fromLatin1(table);
 }
 
@@ -493,9 +499,6 @@ void TestSpelling::tablesSpelledRight()
     QFETCH(QString, table);
     const QList<Shown> texts = tableTexts().value(table);
     QVERIFY(!texts.isEmpty());
-    // "1mol sind soviel Teilches": the entry is rewritten on another branch;
-    // once that is in, this passes unexpectedly and the line goes.
-    QEXPECT_FAIL("glossary Mol", "the Mol entry is rewritten separately", Continue);
     QCOMPARE(report(*checker_, texts), 0);
 }
 
@@ -518,9 +521,10 @@ void TestSpelling::windowsSpelledRight()
 void TestSpelling::formerMistakesGone_data()
 {
     QTest::addColumn<QString>("mistake");
-    for (const char *m : {"Flour", "Stroncium", "Molydän", "Bsimut", "Holium", "Frnacium", "Proactinium",
-             "Entahlpie", "Atomasse", "Massezahl", "gallertariger", "zum fortfahren", "s=solid",
-             "Silberiodit", "Stickstoffmonooxid", "Elektronennegativität", "Uranium", "Cäsium", "Titanium"})
+    for (const char *m :
+        {"Flour", "Stroncium", "Molydän", "Bsimut", "Holium", "Frnacium", "Proactinium", "Entahlpie",
+            "Atomasse", "Massezahl", "gallertariger", "zum fortfahren", "s=solid", "Silberiodit",
+            "Stickstoffmonooxid", "Elektronennegativität", "Uranium", "Cäsium", "Titanium", "Teilches"})
         QTest::newRow(m) << QString::fromUtf8(m);
 }
 

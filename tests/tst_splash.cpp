@@ -43,13 +43,13 @@ void TestSplash::loadStepSetsVersionAndFillsTable()
 {
     QCOMPARE(labelText(splash(), "lblVersion"), QStringLiteral("Version 1.1.0"));
     QCOMPARE(labelText(splash(), "lblProductName"), QStringLiteral("Kemora"));
-    QCOMPARE(labelText(splash(), "lblPlatform"), QStringLiteral("für Windows"));
+    QCOMPARE(labelText(splash(), "lblPlatform"), QStringLiteral("für %1").arg(builtFor()));
     // The version label keeps its right edge, shared with the platform label.
     const QRect version = control<QLabel>(splash(), "lblVersion")->geometry();
     const QRect platform = control<QLabel>(splash(), "lblPlatform")->geometry();
     QCOMPARE(version.right(), platform.right());
     QCOMPARE(version.right() + 1, forms::px(6855));
-    QCOMPARE(QString::fromUtf8(elementRecord(109).smbo.data()), QStringLiteral("Une"));
+    QCOMPARE(QString::fromUtf8(elementRecord(118).smbo.data()), QStringLiteral("Og"));
     QVERIFY(splash()->windowFlags() & Qt::FramelessWindowHint);
 }
 

@@ -1,6 +1,8 @@
 // The texts: glossary terms and the lengths of their parts, the quoted help
 // texts and the counts they name, the R- and S-phrase lists and the rows of the
 // electrochemical series.
+#include "test_support.h"
+
 #include "data/compound_record.h"
 #include "data/element_record.h"
 #include "data/glossary.h"
@@ -28,11 +30,15 @@ private slots:
     void glossaryQuotedEntries();
     void helpTopics();
     void countsNamedInTexts();
+    void noSupersededFacts_data();
+    void noSupersededFacts();
     void rPhrases();
     void sPhrases();
     void phraseRowsQuoted_data();
     void phraseRowsQuoted();
     void series();
+    void seriesAgainstHandbook_data();
+    void seriesAgainstHandbook();
 };
 
 void TestTextData::glossaryParts_data()
@@ -65,7 +71,7 @@ void TestTextData::glossaryParts_data()
         {"Elektrolyse", 145, 99, 0},
         {"Zersetzungsspannung", 124, 0, 0},
         {"Überspannung", 136, 0, 0},
-        {"Mol", 126, 39, 0},
+        {"Mol", 138, 206, 147},
         {"Atomare Masseneinheit u", 102, 22, 0},
         {"Bindungsenergie", 104, 0, 0},
         {"Elektrochemische Korrosion", 198, 520, 0},
@@ -119,10 +125,13 @@ void TestTextData::glossaryQuotedEntries()
         q(kationen.text1), QStringLiteral("Kationen sind elektrisch positiv geladene Ionen (z. B. Na+)."));
     QVERIFY(kationen.text2.empty() && kationen.text3.empty());
     const GlossaryEntry &mol = kGlossaryEntries.at(19);
-    QCOMPARE(q(mol.text1),
-        QStringLiteral("Mol ist die Einheit der Stoffmenge. 1mol sind soviel Teilches, wie Atome in "
-                       "12g des Kohlenstoffisotops 12 C 6 enthalten sind. "));
-    QCOMPARE(q(mol.text2), QStringLiteral("Dies entspricht etwa 6*10^23 Teilchen. "));
+    // The mole as defined since 20 May 2019, by the fixed Avogadro constant.
+    const QString molText = q(mol.text1) + q(mol.text2) + q(mol.text3);
+    QVERIFY(molText.startsWith(QStringLiteral("Mol ist die Einheit der Stoffmenge. 1 mol eines Stoffes "
+                                              "enthält genau 6,02214076*10^23 Teilchen")));
+    QVERIFY(molText.contains(QStringLiteral("Avogadro-Konstante (6,02214076*10^23 mol^-1)")));
+    QVERIFY(molText.contains(QStringLiteral("20. Mai 2019")));
+    QVERIFY(!molText.contains(QStringLiteral("Teilches")));
 }
 
 void TestTextData::helpTopics()
@@ -132,7 +141,9 @@ void TestTextData::helpTopics()
     for (int i = 0; i < kHelpTopics; ++i)
         QCOMPARE(q(kHelpTopicTable.at(std::size_t(i)).title), titles.at(i));
     const HelpTopic &intro = kHelpTopicTable.at(0);
-    QVERIFY(q(intro.text1).startsWith(QStringLiteral("Kemora ist ein Chemieprogramm für Windows 95/98. ")));
+    QVERIFY(q(intro.text1)
+                .startsWith(
+                    QStringLiteral("Kemora ist ein Chemieprogramm für %1. ").arg(kemora::test::builtFor())));
     QVERIFY(q(intro.text1)
                 .endsWith(QStringLiteral("Zu guter Letzt sind noch einige Informationstafeln enthalten. ")));
     QCOMPARE(q(kHelpTopicTable.at(1).text1),
@@ -191,6 +202,52 @@ void TestTextData::countsNamedInTexts()
     const int atLeast = compounds.captured(1).toInt();
     QVERIFY2(
         atLeast < kCompoundCount && atLeast >= kCompoundCount - 10, qPrintable(QString::number(atLeast)));
+}
+
+// Every text a reader can open: glossary, help and element descriptions.
+static QStringList allTexts()
+{
+    QStringList out;
+    for (const GlossaryEntry &e : kGlossaryEntries)
+        out << q(e.word) + QStringLiteral(": ") + q(e.text1) + q(e.text2) + q(e.text3);
+    for (const HelpTopic &h : kHelpTopicTable)
+        out << q(h.title) + QStringLiteral(": ") + q(h.text1) + q(h.text2);
+    auto addElements = [&out](const auto &table) {
+        for (const ElementText &t : table)
+            out << q(t.beschr1) + q(t.beschr2) + q(t.beschr3) + q(t.beschr4) + q(t.beschr5);
+    };
+    addElements(kElementTexts001to052);
+    addElements(kElementTexts053to118);
+    return out;
+}
+
+// Facts that changed since the texts were first written (SI of 2019, bismuth's
+// radioactivity found in 2003) may appear only as history, never as today's.
+void TestTextData::noSupersededFacts_data()
+{
+    QTest::addColumn<QString>("stated");
+    QTest::addColumn<QString>("unlessAlso");
+    QTest::newRow("mole by 12 g of carbon-12 as today's definition")
+        << "(ist|sind|enthält) so ?viele? Teilche\\w*, wie Atome in 12 ?g"
+        << "";
+    QTest::newRow("a measured Avogadro constant") << "6,0221(?!4076)\\d"
+                                                  << "";
+    QTest::newRow("the kilogram prototype without its end in 2019") << "Urkilogramm"
+                                                                    << "2019";
+    QTest::newRow("bismuth as the heaviest stable element") << "schwerste\\w* stabile\\w* Element"
+                                                            << "galt";
+}
+
+void TestTextData::noSupersededFacts()
+{
+    QFETCH(QString, stated);
+    QFETCH(QString, unlessAlso);
+    const QRegularExpression pattern(stated);
+    QVERIFY(pattern.isValid());
+    for (const QString &text : allTexts()) {
+        if (pattern.match(text).hasMatch())
+            QVERIFY2(!unlessAlso.isEmpty() && text.contains(unlessAlso), qPrintable(text.left(120)));
+    }
 }
 
 void TestTextData::rPhrases()
@@ -279,6 +336,41 @@ void TestTextData::series()
     QCOMPARE(q(kElectrochemicalSeries.at(33).left), QStringLiteral("PbO₂(s) + 4H⁺ + SO₄²⁻ + 2e⁻"));
     QCOMPARE(q(kElectrochemicalSeries.front().left), QStringLiteral("Li⁺ + e⁻"));
     QCOMPARE(q(kElectrochemicalSeries.back().potential), QStringLiteral("2,87"));
+}
+
+// The standard potentials of the CRC Handbook's "Electrochemical Series" (in V,
+// at 25 °C), row by row. The table shows them rounded, some to older school
+// values; more than 0,015 V off is an error.
+void TestTextData::seriesAgainstHandbook_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<double>("handbook");
+    QTest::addColumn<bool>("olderValue"); // an older figure, known to differ
+    const double crc[] = {-3.0401, -3.02, -2.931, -2.912, -2.868, -2.71, -2.690, -2.372, -1.662, -0.7618,
+        -0.744, -0.447, -0.4030, -0.3588, -0.257, -0.222, -0.1375, -0.1262, -0.037, 0.0, 0.3419, 0.401, 0.695,
+        0.771, 0.7996, 0.851, 1.066, 1.18, 1.229, 1.35827, 1.401, 1.455, 1.692, 1.6913, 1.776, 2.076, 2.866};
+    static_assert(std::size(crc) == kSeriesRows);
+    // Fe2+/Fe -0,41 and Ni2+/Ni -0,23 are the older measurements that school
+    // tables still print, Fe3+/Fe -0,02 goes with them, and Pt2+/Pt 1,20 is
+    // the figure most tables round to: they stay, and a test that starts to
+    // pass on them says the table was changed after all.
+    const QList<int> older = {12, 15, 19, 28};
+    for (int row = 1; row <= kSeriesRows; ++row) {
+        const HalfReaction &r = kElectrochemicalSeries.at(std::size_t(row - 1));
+        QTest::addRow("%d %s", row, qPrintable(q(r.left))) << row << crc[row - 1] << older.contains(row);
+    }
+}
+
+void TestTextData::seriesAgainstHandbook()
+{
+    QFETCH(int, row);
+    QFETCH(double, handbook);
+    QFETCH(bool, olderValue);
+    const HalfReaction &r = kElectrochemicalSeries.at(std::size_t(row - 1));
+    const double shown = q(r.potential).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    if (olderValue)
+        QEXPECT_FAIL("", "older figure that school tables still print", Continue);
+    QVERIFY2(qAbs(shown - handbook) <= 0.015, qPrintable(q(r.potential)));
 }
 
 QTEST_APPLESS_MAIN(TestTextData)

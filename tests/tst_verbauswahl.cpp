@@ -1,6 +1,9 @@
-// The compound window: sorted lists, the search that shows the last matching
-// slot, the hiding of missing rows with their captions, and copying.
+// The compound window: sorted lists whose every entry leads to its own record,
+// the hiding of missing rows with their captions, and copying.
 #include "test_support.h"
+
+#include <QHash>
+#include <QSet>
 
 using namespace kemora;
 using namespace kemora::test;
@@ -13,8 +16,13 @@ private slots:
     void cleanup();
     void cleanupTestCase() { closeEverything(); }
     void opensWithBothListsSortedAndNothingShown();
-    void laterSlotWins_data();
-    void laterSlotWins();
+    void entriesThatReadAlikeAreTold();
+    void duplicateKeysLeadToTheirRecord_data();
+    void duplicateKeysLeadToTheirRecord();
+    void everyRecordReachable_data();
+    void everyRecordReachable();
+    void longDensitiesFit_data();
+    void longDensitiesFit();
     void missingRowsVanishWithCaptions();
     void fullRecordRestoresEverything();
     void markersKeepTheirPlaceBeforeTheUnit_data();
@@ -89,8 +97,6 @@ void TestVerbauswahl::opensWithBothListsSortedAndNothingShown()
         }
         QVERIFY(list->selectedItems().isEmpty());
     }
-    QCOMPARE(entries(names()).count(QStringLiteral("Bromethan")), 2);
-    QCOMPARE(entries(formulas()).count(QStringLiteral("C6H12")), 2);
     QVERIFY(!entries(names()).contains(QString()));
     QCOMPARE(labelText(window_, "name_verb"), QString());
     QCOMPARE(labelText(window_, "lbl_fsbe"), QStringLiteral("Freie Standard-Bildungsenthalpie:"));
@@ -102,41 +108,168 @@ void TestVerbauswahl::opensWithBothListsSortedAndNothingShown()
     QCOMPARE(focusOrder, (QStringList {"lb_name", "cancel_button", "lb_verb", "Textfeld", "Command1"}));
 }
 
-void TestVerbauswahl::laterSlotWins_data()
+// A name or formula shared by two records is shown with the other key, and
+// where both are shared, with the slot instead; every entry reads differently,
+// also as drawn, cut to the width of its list.
+void TestVerbauswahl::entriesThatReadAlikeAreTold()
 {
-    QTest::addColumn<bool>("byFormula");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("entry"); // which of the two equal entries is clicked
-    QTest::addColumn<QString>("shownName");
-    QTest::addColumn<QString>("shownFormula");
-    QTest::newRow("Bromethan") << false << "Bromethan" << 0 << "Bromethan"
-                               << "C2H5Br";
-    QTest::newRow("C6H12 first entry") << true << "C6H12" << 0 << "1-Hexen"
-                                       << "C6H12";
-    QTest::newRow("C6H12 second entry") << true << "C6H12" << 1 << "1-Hexen"
-                                        << "C6H12";
-    QTest::newRow("Calciumcarbonat") << false << "Calciumcarbonat" << 1 << "Calciumcarbonat"
-                                     << "CCaO3";
+    const CompoundTable table;
+    QSet<QString> plainNames;
+    QSet<QString> plainFormulas;
+    for (int slot = 1; slot <= kCompoundCount; ++slot) {
+        plainNames << QString::fromUtf8(table.slot(slot).name);
+        plainFormulas << QString::fromUtf8(table.slot(slot).formula);
+    }
+    auto told = [](const QStringList &all, const QSet<QString> &plain) {
+        QStringList out;
+        for (const QString &e : all)
+            if (!plain.contains(e))
+                out << e;
+        return out;
+    };
+    QCOMPARE(told(entries(names()), plainNames),
+        (QStringList {"Bromethan (Nr. 124)", "Bromethan (Nr. 205)", "Cadmiumchlorid (Nr. 206)",
+            "Cadmiumchlorid (Nr. 294)", "Calciumcarbonat (CaCO3)", "Calciumcarbonat (CCaO3)",
+            "Chlorbenzol (Nr. 132)", "Chlorbenzol (Nr. 214)"}));
+    QCOMPARE(told(entries(formulas()), plainFormulas),
+        (QStringList {"B2O3 (Bor(III)-oxid)", "B2O3 (Boroxid)", "C2H5Br (Nr. 124)", "C2H5Br (Nr. 205)",
+            "C6H12 (1-Hexen)", "C6H12 (Cyclohexan)", "C6H5Cl (Nr. 132)", "C6H5Cl (Nr. 214)",
+            "CdCl2 (Nr. 206)", "CdCl2 (Nr. 294)", "PbCrO4 (Blei(II)-chromat)", "PbCrO4 (Bleichromat)"}));
+    for (QListWidget *list : {names(), formulas()}) {
+        QSet<QString> drawn;
+        for (int row = 0; row < list->count(); ++row) {
+            const QListWidgetItem *item = list->item(row);
+            // The item's text keeps a few pixels from both edges of its row.
+            const int room = list->visualItemRect(item).width() - 8;
+            drawn << list->fontMetrics().elidedText(item->text(), Qt::ElideRight, room);
+        }
+        QCOMPARE(drawn.size(), list->count());
+    }
 }
 
-void TestVerbauswahl::laterSlotWins()
+void TestVerbauswahl::duplicateKeysLeadToTheirRecord_data()
+{
+    QTest::addColumn<bool>("byFormula");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shownName");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("C6H12: cyclohexane") << true << "C6H12 (Cyclohexan)"
+                                        << "Cyclohexan"
+                                        << "schmelz"
+                                        << "6,6 °C";
+    QTest::newRow("C6H12: 1-hexene") << true << "C6H12 (1-Hexen)"
+                                     << "1-Hexen"
+                                     << "schmelz"
+                                     << "-139,8 °C";
+    QTest::newRow("Bromethan: full record") << false << "Bromethan (Nr. 124)"
+                                            << "Bromethan"
+                                            << "dichte"
+                                            << "1,460(20°C)";
+    QTest::newRow("Bromethan: short record") << false << "Bromethan (Nr. 205)"
+                                             << "Bromethan"
+                                             << "Sied"
+                                             << "38,5 °C";
+    QTest::newRow("C2H5Br: full record") << true << "C2H5Br (Nr. 124)"
+                                         << "Bromethan"
+                                         << "Sied"
+                                         << "38,4 °C";
+    QTest::newRow("Calciumcarbonat: CaCO3") << false << "Calciumcarbonat (CaCO3)"
+                                            << "Calciumcarbonat"
+                                            << "formel"
+                                            << "CaCO3";
+    QTest::newRow("Calciumcarbonat: CCaO3") << false << "Calciumcarbonat (CCaO3)"
+                                            << "Calciumcarbonat"
+                                            << "formel"
+                                            << "CCaO3";
+}
+
+void TestVerbauswahl::duplicateKeysLeadToTheirRecord()
 {
     QFETCH(bool, byFormula);
-    QFETCH(QString, key);
-    QFETCH(int, entry);
+    QFETCH(QString, entry);
     QFETCH(QString, shownName);
-    QFETCH(QString, shownFormula);
-    QListWidget *list = byFormula ? formulas() : names();
-    QListWidgetItem *item = list->findItems(key, Qt::MatchExactly).at(entry);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    QFETCH(QString, label);
+    QFETCH(QString, value);
+    QVERIFY(selectEntry(byFormula ? formulas() : names(), entry));
     QCOMPARE(labelText(window_, "name_verb"), shownName);
-    QCOMPARE(labelText(window_, "formel"), shownFormula);
+    QCOMPARE(labelText(window_, label.toLatin1().constData()), value);
+}
+
+void TestVerbauswahl::everyRecordReachable_data()
+{
+    QTest::addColumn<bool>("byFormula");
+    QTest::newRow("names") << false;
+    QTest::newRow("formulas") << true;
+}
+
+// Choosing every entry of a list in turn shows every filled slot once: each
+// record as often as the table holds it. Records are told apart by what the
+// panel shows of them.
+void TestVerbauswahl::everyRecordReachable()
+{
+    QFETCH(bool, byFormula);
+    auto shown
+        = [](std::initializer_list<QString> fields) { return QStringList(fields).join(QLatin1Char('|')); };
+    auto bare = [](const QString &text, const char *unit) {
+        const QString u = QString::fromUtf8(unit);
+        return text.endsWith(u) ? text.chopped(u.size()) : text;
+    };
+    auto orEmpty = [](std::string_view v) { return v == "-" ? QString() : QString::fromUtf8(v); };
+    const CompoundTable table;
+    QHash<QString, int> expected;
+    for (int slot = 1; slot <= kCompoundCount; ++slot) {
+        const CompoundRecord &r = table.slot(slot);
+        ++expected[shown({QString::fromUtf8(r.name), QString::fromUtf8(r.formula), orEmpty(r.density),
+            orEmpty(r.molar_mass), orEmpty(r.melting_point), orEmpty(r.boiling_point)})];
+    }
+    QListWidget *list = byFormula ? formulas() : names();
+    QHash<QString, int> seen;
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QVERIFY2(list->selectedItems().value(0) == item, qPrintable(item->text()));
+        ++seen[shown({labelText(window_, "name_verb"), labelText(window_, "formel"),
+            labelText(window_, "dichte"), bare(labelText(window_, "molar"), "  g*mol^-1"),
+            bare(labelText(window_, "schmelz"), " °C"), bare(labelText(window_, "Sied"), " °C")})];
+    }
+    QCOMPARE(seen.size(), expected.size());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QVERIFY2(seen.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+// The densities with the longest text, in the value label of the design's
+// width (113 px), are shown whole.
+void TestVerbauswahl::longDensitiesFit_data()
+{
+    QTest::addColumn<QString>("compound");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Propin") << "Propin"
+                            << "0,706(l, -50°C)";
+    QTest::newRow("Methanal") << "Methanal"
+                              << "0,815(l, -20°C)";
+    QTest::newRow("Brommethan") << "Brommethan"
+                                << "1,676(l, 20°C)";
+    QTest::newRow("gas at 0 °C") << "Kohlenstoffdioxid"
+                                 << "1,977g*l^-1";
+}
+
+void TestVerbauswahl::longDensitiesFit()
+{
+    QFETCH(QString, compound);
+    QFETCH(QString, text);
+    QVERIFY(selectEntry(names(), compound));
+    auto *label = control<QLabel>(window_, "dichte");
+    QCOMPARE(label->text(), text);
+    const int needed = label->fontMetrics().horizontalAdvance(text);
+    QVERIFY2(needed <= label->contentsRect().width(),
+        qPrintable(QStringLiteral("%1 px for %2 px").arg(needed).arg(label->contentsRect().width())));
 }
 
 void TestVerbauswahl::missingRowsVanishWithCaptions()
 {
-    QVERIFY(selectEntry(names(), QStringLiteral("Bromethan")));
+    QVERIFY(selectEntry(names(), QStringLiteral("Bromethan (Nr. 205)")));
     // Slot 205: name, formula, molar mass and temperatures only.
     QCOMPARE(panel(),
         (QStringList {"Verbindung:|Bromethan", "|", "|", "Formel:|C2H5Br", "|",
@@ -152,7 +285,7 @@ void TestVerbauswahl::fullRecordRestoresEverything()
     QVERIFY(selectEntry(names(), QStringLiteral("Aluminiumbromid")));
     QCOMPARE(panel(),
         (QStringList {"Verbindung:|Aluminiumbromid", "Aggregatzust. bei 25°C:|s",
-            "Dichte in g*cm^-3 bei 25°C: |2,6", "Formel:|AlBr3",
+            "Dichte in g*cm^-3 bei 25°C: |3,2", "Formel:|AlBr3",
             "Freie Standard-Bildungsenthalpie:|-488   kJ*mol^-1", "Molare Masse: |266,7  g*mol^-1",
             "Standard-Bildungsenthalpie:|-516   kJ*mol^-1", "Schmelztemperatur: |97,4 °C",
             "Standard-Entropie:|163   J*mol^-1*K^-1", "Siedetemp.:|257 °C"}));
@@ -226,7 +359,7 @@ void TestVerbauswahl::copy()
     QGuiApplication::clipboard()->setText(QStringLiteral("unchanged"));
     clickButton(window_, "Command1");
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("unchanged")); // nothing shown
-    QVERIFY(selectEntry(names(), QStringLiteral("Bromethan")));
+    QVERIFY(selectEntry(names(), QStringLiteral("Bromethan (Nr. 205)")));
     clickButton(window_, "Command1");
     QCOMPARE(QGuiApplication::clipboard()->text(),
         QStringLiteral("Verbindung: Bromethan\nFormel: C2H5Br\nMolare Masse: 108,97  g*mol^-1\n"

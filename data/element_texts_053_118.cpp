@@ -1,14 +1,14 @@
-// German descriptions of the elements 53 (Iod) to 109 (Unnilennium), shown
+// German descriptions of the elements 53 (Iod) to 118 (Oganesson), shown
 // in the element details window. The five parts of a description are
 // displayed joined with nothing in between, so a part that is followed by
-// another one ends with its own blank. Elements 104 to 109 have no text.
+// another one ends with its own blank.
 #include "data/element_record.h"
 #include "data/exact_table.h"
 
 namespace kemora {
 
 // clang-format off
-constexpr std::array<ElementText, 57> kElementTexts053to109 = exactly<57, ElementText>({
+constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, ElementText>({
     // 53 Iod
     {
         .beschr1 = "Iod bildet grauschwarze, metallisch glänzende Kristallschuppen mit stechendem "
@@ -405,8 +405,8 @@ constexpr std::array<ElementText, 57> kElementTexts053to109 = exactly<57, Elemen
                    "Smithson Tennant entdeckte es 1803 zusammen mit dem Osmium in Rückständen von "
                    "Rohplatin. Wegen der vielen Farben seiner Salze benannte er es nach Iris, der "
                    "griechischen Göttin des Regenbogens. Aus einer Legierung von Platin mit "
-                   "Iridium bestehen das Urmeter und das Urkilogramm in Sèvres bei Paris; "
-                   "außerdem dient Iridium für langlebige Zündkerzenelektroden und für Tiegel zur "
+                   "Iridium bestehen das Urmeter und das Urkilogramm in Sèvres bei Paris, die "
+                   "bis 1960 das Meter und bis 2019 das Kilogramm festlegten. Außerdem dient Iridium für langlebige Zündkerzenelektroden und für Tiegel zur "
                    "Kristallzucht. 1980 deuteten Luis und Walter Alvarez eine auffällig "
                    "iridiumreiche Tonschicht, die weltweit an der Grenze von Kreide und Tertiär "
                    "liegt, als Spur eines gewaltigen Asteroideneinschlags, der vor rund 66 "
@@ -849,49 +849,242 @@ constexpr std::array<ElementText, 57> kElementTexts053to109 = exactly<57, Elemen
         .beschr4 = "",
         .beschr5 = "",
     },
-    // 104 Unnilquadium
+    // 104 Rutherfordium
     {
-        .beschr1 = "",
+        .beschr1 = "Rutherfordium ist ein künstlich erzeugtes, radioaktives Element. 1964 meldete "
+                   "eine Gruppe um Georgi Fljorow am Vereinigten Institut für Kernforschung in Dubna "
+                   "(Sowjetunion) seine Herstellung, 1969 eine Gruppe um Albert Ghiorso in Berkeley, "
+                   "Kalifornien (USA); 1993 wurde beiden die Entdeckung gemeinsam zuerkannt. Bis "
+                   "1997 hieß es vorläufig Unnilquadium (Unq), in der DDR Kurtschatovium (Ku). Der "
+                   "heutige Name ehrt den britischen Physiker Ernest Rutherford. Das langlebigste "
+                   "Isotop Rutherfordium-267 hat eine Halbwertszeit von etwa 48 Minuten. Da stets "
+                   "nur einzelne Atome entstanden, sind Dichte, Schmelz- und Siedetemperatur "
+                   "unbekannt; die Elektronenkonfiguration ist berechnet, nicht gemessen.",
         .beschr2 = "",
         .beschr3 = "",
         .beschr4 = "",
         .beschr5 = "",
     },
-    // 105 Unnilpentium
+    // 105 Dubnium
     {
-        .beschr1 = "",
+        .beschr1 = "Dubnium ist ein künstlich erzeugtes, radioaktives Element. Eine Gruppe um Georgi "
+                   "Fljorow in Dubna (Sowjetunion) berichtete 1968, eine Gruppe um Albert Ghiorso in "
+                   "Berkeley (USA) 1970 über seine Herstellung; seit 1993 gilt die Entdeckung als "
+                   "gemeinsame Leistung. Bis 1997 hieß es vorläufig Unnilpentium (Unp), in "
+                   "westlichen Büchern meist Hahnium (Ha). Benannt ist es nach der Stadt Dubna bei "
+                   "Moskau, dem Sitz des Vereinigten Instituts für Kernforschung. Das langlebigste "
+                   "Isotop Dubnium-268 hat eine Halbwertszeit von etwa 16 Stunden. Da nur einzelne "
+                   "Atome erzeugt wurden, sind Dichte, Schmelz- und Siedetemperatur unbekannt; die "
+                   "Elektronenkonfiguration ist berechnet, nicht gemessen.",
         .beschr2 = "",
         .beschr3 = "",
         .beschr4 = "",
         .beschr5 = "",
     },
-    // 106 Unnilhexium
+    // 106 Seaborgium
     {
-        .beschr1 = "",
+        .beschr1 = "Seaborgium ist ein künstlich erzeugtes, radioaktives Element. Forscher um Albert "
+                   "Ghiorso aus Berkeley und Livermore stellten es 1974 in Berkeley, Kalifornien "
+                   "(USA), her; eine Meldung aus Dubna vom Juni desselben Jahres wurde nicht "
+                   "anerkannt. Bis 1997 hieß es vorläufig Unnilhexium (Unh). Der Name ehrt den "
+                   "amerikanischen Kernchemiker Glenn T. Seaborg; es war das erste Element, das nach "
+                   "einem damals lebenden Menschen benannt wurde. Das langlebigste Isotop "
+                   "Seaborgium-269 hat eine Halbwertszeit von etwa 14 Minuten. Weil nur einzelne "
+                   "Atome entstanden, sind Dichte, Schmelz- und Siedetemperatur unbekannt; die "
+                   "Elektronenkonfiguration ist berechnet, nicht gemessen.",
         .beschr2 = "",
         .beschr3 = "",
         .beschr4 = "",
         .beschr5 = "",
     },
-    // 107 Unnilseptium
+    // 107 Bohrium
     {
-        .beschr1 = "",
+        .beschr1 = "Bohrium ist ein künstlich erzeugtes, radioaktives Element. Peter Armbruster, "
+                   "Gottfried Münzenberg und ihre Mitarbeiter stellten es 1981 an der Gesellschaft "
+                   "für Schwerionenforschung (GSI) in Darmstadt her; eine ältere Meldung aus Dubna "
+                   "von 1976 wurde nicht anerkannt. Bis 1997 hieß es vorläufig Unnilseptium (Uns). "
+                   "Die Entdecker schlugen den Namen Nielsbohrium nach dem dänischen Physiker Niels "
+                   "Bohr vor, die IUPAC kürzte ihn zu Bohrium. Das langlebigste Isotop Bohrium-270 "
+                   "hat eine Halbwertszeit von etwa 2,4 Minuten. Von Bohrium gab es immer nur "
+                   "einzelne Atome; Dichte, Schmelz- und Siedetemperatur sind unbekannt, die "
+                   "Elektronenkonfiguration ist berechnet, nicht gemessen.",
         .beschr2 = "",
         .beschr3 = "",
         .beschr4 = "",
         .beschr5 = "",
     },
-    // 108 Unniloctium
+    // 108 Hassium
     {
-        .beschr1 = "",
+        .beschr1 = "Hassium ist ein künstlich erzeugtes, radioaktives Element. Eine Gruppe um Peter "
+                   "Armbruster und Gottfried Münzenberg erzeugte es 1984 an der Gesellschaft für "
+                   "Schwerionenforschung (GSI) in Darmstadt. Bis 1997 hieß es vorläufig Unniloctium "
+                   "(Uno). Sein Name kommt von Hassia, dem lateinischen Namen des Landes Hessen, in "
+                   "dem die GSI liegt. Welches Isotop am längsten lebt, ist noch nicht sicher "
+                   "geklärt; Hassium-269 hat eine Halbwertszeit von etwa 13 Sekunden. Es wurden nur "
+                   "einzelne Atome hergestellt, sodass Dichte, Schmelz- und Siedetemperatur "
+                   "unbekannt sind; die Elektronenkonfiguration ist berechnet, nicht gemessen.",
         .beschr2 = "",
         .beschr3 = "",
         .beschr4 = "",
         .beschr5 = "",
     },
-    // 109 Unnilennium
+    // 109 Meitnerium
     {
-        .beschr1 = "",
+        .beschr1 = "Meitnerium ist ein künstlich erzeugtes, radioaktives Element. Am 29. August 1982 "
+                   "wies eine Gruppe um Peter Armbruster und Gottfried Münzenberg an der "
+                   "Gesellschaft für Schwerionenforschung (GSI) in Darmstadt das erste Atom nach. "
+                   "Bis 1997 hieß es vorläufig Unnilennium (Une). Benannt ist es nach der "
+                   "österreichisch-schwedischen Physikerin Lise Meitner. Das langlebigste bekannte "
+                   "Isotop Meitnerium-278 hat eine Halbwertszeit von etwa 4,5 Sekunden; die "
+                   "Messdaten dazu sind noch unsicher. Weil immer nur einzelne Atome entstanden, "
+                   "kennt man weder Dichte noch Schmelz- und Siedetemperatur; die "
+                   "Elektronenkonfiguration ist berechnet, nicht gemessen.",
+        .beschr2 = "",
+        .beschr3 = "",
+        .beschr4 = "",
+        .beschr5 = "",
+    },
+    // 110 Darmstadtium
+    {
+        .beschr1 = "Darmstadtium ist ein künstlich erzeugtes, radioaktives Element. Eine Gruppe um "
+                   "Sigurd Hofmann an der Gesellschaft für Schwerionenforschung (GSI) in Darmstadt "
+                   "wies am 9. November 1994 die ersten Atome nach. Zunächst trug es den "
+                   "systematischen Namen Ununnilium (Uun); 2003 wurde es nach der hessischen Stadt "
+                   "Darmstadt benannt, dem Sitz der GSI. Das langlebigste gesicherte Isotop "
+                   "Darmstadtium-281 hat eine Halbwertszeit von etwa 14 Sekunden. Da nur einzelne "
+                   "Atome hergestellt wurden, sind Dichte, Schmelz- und Siedetemperatur unbekannt; "
+                   "die Elektronenkonfiguration ist berechnet, nicht gemessen.",
+        .beschr2 = "",
+        .beschr3 = "",
+        .beschr4 = "",
+        .beschr5 = "",
+    },
+    // 111 Roentgenium
+    {
+        .beschr1 = "Roentgenium ist ein künstlich erzeugtes, radioaktives Element. Am 8. Dezember "
+                   "1994 erzeugte eine Gruppe um Sigurd Hofmann an der GSI in Darmstadt die ersten "
+                   "Atome. Zunächst hieß es Unununium (Uuu); 2004 wurde es nach Wilhelm Conrad "
+                   "Röntgen benannt, dem deutschen Physiker, der die Röntgenstrahlen entdeckte. Im "
+                   "Deutschen schreibt man den Namen mit „oe“. Das langlebigste gesicherte Isotop "
+                   "Roentgenium-282 hat eine Halbwertszeit von etwa zwei Minuten. Nur einzelne Atome "
+                   "wurden je erzeugt; Dichte, Schmelz- und Siedetemperatur sind unbekannt. Die "
+                   "Elektronenkonfiguration ist berechnet, nicht gemessen: Anders als beim Gold, das "
+                   "im Periodensystem darüber steht, erwartet man zwei 7s-Elektronen.",
+        .beschr2 = "",
+        .beschr3 = "",
+        .beschr4 = "",
+        .beschr5 = "",
+    },
+    // 112 Copernicium
+    {
+        .beschr1 = "Copernicium ist ein künstlich erzeugtes, radioaktives Element. Eine Gruppe um "
+                   "Sigurd Hofmann an der GSI in Darmstadt wies am 9. Februar 1996 das erste Atom "
+                   "nach. Zunächst hieß es Ununbium (Uub). Am 19. Februar 2010, dem 537. Geburtstag "
+                   "von Nikolaus Kopernikus, erhielt es den Namen des Astronomen; das zuerst "
+                   "vorgeschlagene Symbol Cp wurde durch Cn ersetzt. Das langlebigste Isotop "
+                   "Copernicium-285 hat eine Halbwertszeit von etwa 30 Sekunden. An einzelnen Atomen "
+                   "lassen sich Dichte, Schmelz- und Siedetemperatur nicht messen; auch die "
+                   "Elektronenkonfiguration ist nur berechnet. Nach Rechnungen von 2019 wäre "
+                   "Copernicium bei Raumtemperatur flüssig, früher hielt man es für ein Gas.",
+        .beschr2 = "",
+        .beschr3 = "",
+        .beschr4 = "",
+        .beschr5 = "",
+    },
+    // 113 Nihonium
+    {
+        .beschr1 = "Nihonium ist ein künstlich erzeugtes, radioaktives Element und das erste, das in "
+                   "Asien entdeckt wurde. Eine Gruppe um Kosuke Morita am Forschungszentrum RIKEN in "
+                   "Wako (Japan) beobachtete am 23. Juli 2004 das erste Atom; 2015 wurde ihr die "
+                   "Entdeckung zuerkannt, nicht früheren Meldungen aus Dubna und Livermore. Bis 2016 "
+                   "hieß das Element Ununtrium (Uut), dann wurde es nach Nihon benannt, dem "
+                   "japanischen Namen Japans. Das langlebigste Isotop Nihonium-286 hat eine "
+                   "Halbwertszeit von etwa 10 Sekunden. Da nur einzelne Atome entstanden, sind "
+                   "Dichte, Schmelz- und Siedetemperatur unbekannt; die Elektronenkonfiguration ist "
+                   "berechnet, nicht gemessen.",
+        .beschr2 = "",
+        .beschr3 = "",
+        .beschr4 = "",
+        .beschr5 = "",
+    },
+    // 114 Flerovium
+    {
+        .beschr1 = "Flerovium ist ein künstlich erzeugtes, radioaktives Element. Forscher um Juri "
+                   "Oganessjan in Dubna (Russland) beobachteten im Dezember 1998 gemeinsam mit "
+                   "Forschern aus Livermore (USA) das erste Atom; anerkannt wurde die Entdeckung "
+                   "2011. Zunächst hieß es Ununquadium (Uuq). Seit 2012 trägt es den Namen des "
+                   "Fljorow-Laboratoriums für Kernreaktionen in Dubna, das nach dem Physiker Georgi "
+                   "Fljorow benannt ist. Das langlebigste gesicherte Isotop Flerovium-289 hat eine "
+                   "Halbwertszeit von etwa zwei Sekunden. Da nur einzelne Atome entstanden, sind "
+                   "Dichte, Schmelz- und Siedetemperatur unbekannt; die Elektronenkonfiguration ist "
+                   "berechnet. Nach neueren Rechnungen wäre Flerovium bei Raumtemperatur flüssig.",
+        .beschr2 = "",
+        .beschr3 = "",
+        .beschr4 = "",
+        .beschr5 = "",
+    },
+    // 115 Moscovium
+    {
+        .beschr1 = "Moscovium ist ein künstlich erzeugtes, radioaktives Element. Forscher des "
+                   "Vereinigten Instituts für Kernforschung in Dubna (Russland) und des Lawrence "
+                   "Livermore National Laboratory (USA) erzeugten es 2003 und berichteten im Februar "
+                   "2004 darüber. 2015 wurde die Entdeckung dieser Zusammenarbeit, ergänzt um das "
+                   "Oak Ridge National Laboratory, zuerkannt. Bis 2016 hieß es Ununpentium (Uup); "
+                   "dann wurde es nach dem Gebiet Moskau benannt, in dem Dubna liegt. Das "
+                   "langlebigste Isotop Moscovium-290 hat eine Halbwertszeit von etwa 0,65 Sekunden. "
+                   "Weil nur einzelne Atome entstanden, sind Dichte, Schmelz- und Siedetemperatur "
+                   "unbekannt; die Elektronenkonfiguration ist berechnet, nicht gemessen.",
+        .beschr2 = "",
+        .beschr3 = "",
+        .beschr4 = "",
+        .beschr5 = "",
+    },
+    // 116 Livermorium
+    {
+        .beschr1 = "Livermorium ist ein künstlich erzeugtes, radioaktives Element. Im Juli 2000 "
+                   "erzeugten Forscher in Dubna (Russland) gemeinsam mit dem Lawrence Livermore "
+                   "National Laboratory (USA) das erste Atom und gaben es im Dezember 2000 bekannt. "
+                   "Eine Meldung aus Berkeley von 1999 wurde wegen gefälschter Daten zurückgezogen. "
+                   "Zunächst hieß das Element Ununhexium (Uuh); seit 2012 trägt es den Namen des "
+                   "Livermore-Laboratoriums und der Stadt Livermore in Kalifornien. Das langlebigste "
+                   "Isotop Livermorium-293 hat eine Halbwertszeit von nur etwa 50 bis 70 "
+                   "Millisekunden. Da es nur einzelne Atome gab, sind Dichte, Schmelz- und "
+                   "Siedetemperatur unbekannt; die Elektronenkonfiguration ist berechnet, nicht "
+                   "gemessen.",
+        .beschr2 = "",
+        .beschr3 = "",
+        .beschr4 = "",
+        .beschr5 = "",
+    },
+    // 117 Tenness
+    {
+        .beschr1 = "Tenness ist ein künstlich erzeugtes, radioaktives Element. Forscher aus Dubna "
+                   "und den USA berichteten im April 2010 über seine Herstellung; das nötige "
+                   "Berkelium-249 stammte aus dem Oak Ridge National Laboratory. Bis 2016 hieß es "
+                   "Ununseptium (Uus). Der Name erinnert an den US-Bundesstaat Tennessee, den Sitz "
+                   "mehrerer beteiligter Einrichtungen. Die deutsche Form Tenness schlug im April "
+                   "2017 eine Expertenrunde bei der Gesellschaft Deutscher Chemiker vor. Das "
+                   "langlebigste Isotop Tenness-294 hat eine Halbwertszeit von etwa 70 bis 80 "
+                   "Millisekunden. Es gab nur einzelne Atome, daher sind Dichte, Schmelz- und "
+                   "Siedetemperatur unbekannt; die Elektronenkonfiguration ist berechnet, nicht "
+                   "gemessen.",
+        .beschr2 = "",
+        .beschr3 = "",
+        .beschr4 = "",
+        .beschr5 = "",
+    },
+    // 118 Oganesson
+    {
+        .beschr1 = "Oganesson ist ein künstlich erzeugtes, radioaktives Element. Forscher in Dubna "
+                   "(Russland) erzeugten es 2002 gemeinsam mit dem Lawrence Livermore National "
+                   "Laboratory (USA); veröffentlicht wurde der Nachweis 2006. Zunächst hieß es "
+                   "Ununoctium (Uuo). Seit 2016 ist es nach dem russisch-armenischen Kernphysiker "
+                   "Juri Oganessjan benannt; nach Seaborgium ist es erst das zweite Element, das "
+                   "den Namen eines damals lebenden Menschen erhielt. Das langlebigste Isotop "
+                   "Oganesson-294 hat eine Halbwertszeit von etwa 0,7 Millisekunden, beobachtet "
+                   "wurden nur etwa fünf Atome. Dichte, Schmelz- und Siedetemperatur sind daher "
+                   "unbekannt, die Elektronenkonfiguration ist berechnet. Anders als die übrigen "
+                   "Elemente seiner Gruppe wäre es nach neueren Rechnungen bei Raumtemperatur fest.",
         .beschr2 = "",
         .beschr3 = "",
         .beschr4 = "",
