@@ -46,7 +46,7 @@ WindowCatalogue makeCatalogue()
             .closeButton = "cancel_button", .closeButtonKeepsReference = false},
          "mnuverbind", &make<forms::Verbauswahl>},
         {Window::lexikon, {
-            .objectName = "lexikon", .title = "Chemie Lexikon ", .clientWidth = 9105, .clientHeight = 6690,
+            .objectName = "lexikon", .title = "Chemie-Lexikon ", .clientWidth = 9105, .clientHeight = 6690,
             .flags = kMinMax, .fixedFrame = false, .icon = forms::picture::waterIcon, .background = {},
             .placement = Placement::CentreOverOwner, .position = {},
             .controls = forms::Lexikon::controls(), .lines = forms::Lexikon::lines(),

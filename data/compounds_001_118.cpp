@@ -30,7 +30,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
     { .name = "Aluminiumhydroxid", .state = "s", .formula = "Al(OH)3", .density = "2,4",
       .molar_mass = "78", .melting_point = ">170", .boiling_point = "-",
       .enthalpy_of_formation = "-1277", .entropy = "-", .free_enthalpy_of_formation = "-",
-      .text1 = "Aluminiumhydroxid kann aus Lösungen als gallertariger Niederschlag ausgefällt werden. ",
+      .text1 = "Aluminiumhydroxid kann aus Lösungen als gallertartiger Niederschlag ausgefällt werden. ",
       .text2 = "Reagiert mit starken Säuren und Basen unter Salzbildung." },
     // 4
     { .name = "Aluminiumoxid", .state = "s", .formula = "Al2O3", .density = "3,99",
@@ -134,7 +134,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "",
       .text2 = "" },
     // 19
-    { .name = "Blei(II,IV)-Oxid", .state = "s", .formula = "Pb3O4", .density = "9,1",
+    { .name = "Blei(II,IV)-oxid", .state = "s", .formula = "Pb3O4", .density = "9,1",
       .molar_mass = "685,6", .melting_point = "500z", .boiling_point = "-",
       .enthalpy_of_formation = "-718", .entropy = "211", .free_enthalpy_of_formation = "-601",
       .text1 = "",
@@ -258,13 +258,13 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
                "Ätzend.",
       .text2 = "" },
     // 36
-    { .name = "Chromium(II)-chlorid", .state = "s", .formula = "CrCl2", .density = "2,88",
+    { .name = "Chrom(II)-chlorid", .state = "s", .formula = "CrCl2", .density = "2,88",
       .molar_mass = "122,9", .melting_point = "824", .boiling_point = "1302",
       .enthalpy_of_formation = "-395", .entropy = "115", .free_enthalpy_of_formation = "-356",
       .text1 = "",
       .text2 = "" },
     // 37
-    { .name = "Chromium(III)-chlorid", .state = "s", .formula = "CrCl3", .density = "2,87",
+    { .name = "Chrom(III)-chlorid", .state = "s", .formula = "CrCl3", .density = "2,87",
       .molar_mass = "158,3", .melting_point = "1152", .boiling_point = "1300z",
       .enthalpy_of_formation = "-557", .entropy = "123", .free_enthalpy_of_formation = "-486",
       .text1 = "",
@@ -326,7 +326,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "",
       .text2 = "" },
     // 47
-    { .name = "Flourwasserstoff", .state = "g", .formula = "HF", .density = "0,99(l)",
+    { .name = "Fluorwasserstoff", .state = "g", .formula = "HF", .density = "0,99(l)",
       .molar_mass = "20", .melting_point = "-83,4", .boiling_point = "19,5",
       .enthalpy_of_formation = "-273", .entropy = "174", .free_enthalpy_of_formation = "-275",
       .text1 = "",
@@ -755,7 +755,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
                "Ammoniakwasser löslich.",
       .text2 = "" },
     // 107
-    { .name = "Silberiodit", .state = "s", .formula = "AgI", .density = "5,68",
+    { .name = "Silberiodid", .state = "s", .formula = "AgI", .density = "5,68",
       .molar_mass = "234,8", .melting_point = "558", .boiling_point = "1506",
       .enthalpy_of_formation = "-62", .entropy = "115,5", .free_enthalpy_of_formation = "-66",
       .text1 = "",
@@ -770,7 +770,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
                "Medizin. Ätzend, umweltgefährlich.",
       .text2 = "" },
     // 109
-    { .name = "Siliziumdioxid", .state = "s", .formula = "SiO2", .density = "2,65",
+    { .name = "Siliciumdioxid", .state = "s", .formula = "SiO2", .density = "2,65",
       .molar_mass = "60,1", .melting_point = "1713", .boiling_point = "2950",
       .enthalpy_of_formation = "-911", .entropy = "41", .free_enthalpy_of_formation = "-856",
       .text1 = "Farbloser, harter Feststoff; kristallin als Quarz, Bergkristall und Sand, "
@@ -795,11 +795,11 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .enthalpy_of_formation = "33", .entropy = "240", .free_enthalpy_of_formation = "51",
       .text1 = "Rotbraunes, stechend riechendes Gas, das sich beim Abkühlen zu farblosem "
                "Distickstofftetroxid zusammenlagert: 2 NO2 <=> N2O4. ",
-      .text2 = "Es entsteht aus Stickstoffmonooxid und Luftsauerstoff sowie in "
+      .text2 = "Es entsteht aus Stickstoffmonoxid und Luftsauerstoff sowie in "
                "Verbrennungsmotoren; mit Wasser bildet es Salpetersäure und salpetrige "
                "Säure. Sehr giftig." },
     // 113
-    { .name = "Stickstoffmonooxid", .state = "g", .formula = "NO", .density = "1,34g*l^-1",
+    { .name = "Stickstoffmonoxid", .state = "g", .formula = "NO", .density = "1,34g*l^-1",
       .molar_mass = "30", .melting_point = "-163,6", .boiling_point = "-151,8",
       .enthalpy_of_formation = "90", .entropy = "211", .free_enthalpy_of_formation = "87",
       .text1 = "Farbloses Gas, das mit Luftsauerstoff sofort zu braunem Stickstoffdioxid "

@@ -14,7 +14,7 @@ namespace kemora {
 // clang-format off
 constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, CompoundRecord>({
     // 119
-    { .name = "2-Amino-Ethansäure", .state = "s", .formula = "NH2CH2COOH", .density = "1,61",
+    { .name = "2-Aminoethansäure", .state = "s", .formula = "NH2CH2COOH", .density = "1,61",
       .molar_mass = "75,07", .melting_point = "233z", .boiling_point = "-",
       .enthalpy_of_formation = "-528,5", .entropy = "103,5", .free_enthalpy_of_formation = "-369",
       .text1 = "",
@@ -255,7 +255,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
                "der wichtigste Energielieferant der Zellen. Pflanzen bilden sie bei der "
                "Photosynthese: 6 CO2 + 6 H2O ---> C6H12O6 + 6 O2. Glucose ist der Baustein von "
                "Stärke und Cellulose und zusammen mit Fructose von Saccharose. Ihre Lösung "
-               "reduziert Fehlingsche Lösung und gibt die Silberspiegelprobe. Beim starken "
+               "reduziert Fehling'sche Lösung und gibt die Silberspiegelprobe. Beim starken "
                "Erhitzen karamellisiert sie und verkohlt schließlich.",
       .text2 = "" },
     // 156
@@ -272,7 +272,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
                "von Ammoniak.",
       .text2 = "" },
     // 157
-    { .name = "Hexadekansäure(Palmitinsäure)", .state = "s", .formula = "C15H31COOH", .density = "0,853(62°C)",
+    { .name = "Hexadecansäure(Palmitinsäure)", .state = "s", .formula = "C15H31COOH", .density = "0,853(62°C)",
       .molar_mass = "256,43", .melting_point = "63", .boiling_point = "351,5",
       .enthalpy_of_formation = "-892", .entropy = "452", .free_enthalpy_of_formation = "-314",
       .text1 = "",
@@ -344,7 +344,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text1 = "",
       .text2 = "" },
     // 167
-    { .name = "Octadekansäure", .state = "s", .formula = "C17H35COOH", .density = "0,941(20°C)",
+    { .name = "Octadecansäure", .state = "s", .formula = "C17H35COOH", .density = "0,941(20°C)",
       .molar_mass = "284,48", .melting_point = "69,3", .boiling_point = "361",
       .enthalpy_of_formation = "-948", .entropy = "436", .free_enthalpy_of_formation = "-284",
       .text1 = "",

@@ -98,13 +98,13 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 195
-    { .name = "Antimon(III)-Chlorid", .state = "-", .formula = "Cl3Sb", .density = "-",
+    { .name = "Antimon(III)-chlorid", .state = "-", .formula = "Cl3Sb", .density = "-",
       .molar_mass = "228,11", .melting_point = "73", .boiling_point = "223",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "ätzend",
       .text2 = "" },
     // 196
-    { .name = "Antimon(III)-Oxid", .state = "-", .formula = "O3Sb2", .density = "-",
+    { .name = "Antimon(III)-oxid", .state = "-", .formula = "O3Sb2", .density = "-",
       .molar_mass = "291,52", .melting_point = "655", .boiling_point = "1425",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "Weißes, in Wasser fast unlösliches Pulver, das in der Natur als "
@@ -139,7 +139,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 201
-    { .name = "Blei(II)-Chromat", .state = "-", .formula = "PbCrO4", .density = "-",
+    { .name = "Blei(II)-chromat", .state = "-", .formula = "PbCrO4", .density = "-",
       .molar_mass = "323,19", .melting_point = "844", .boiling_point = "z",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -235,13 +235,13 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 217
-    { .name = "Chromium(III)-nitrat", .state = "-", .formula = "CrN3O9", .density = "-",
+    { .name = "Chrom(III)-nitrat", .state = "-", .formula = "CrN3O9", .density = "-",
       .molar_mass = "238,01", .melting_point = "-", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 218
-    { .name = "Chromium(VI)-oxid", .state = "-", .formula = "CrO3", .density = "-",
+    { .name = "Chrom(VI)-oxid", .state = "-", .formula = "CrO3", .density = "-",
       .molar_mass = "99,99", .melting_point = "197", .boiling_point = "250z",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -265,7 +265,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 222
-    { .name = "Flourbenzol", .state = "-", .formula = "C6H5F", .density = "-",
+    { .name = "Fluorbenzol", .state = "-", .formula = "C6H5F", .density = "-",
       .molar_mass = "96,1", .melting_point = "-42,2", .boiling_point = "85",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -403,13 +403,13 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 245
-    { .name = "Ammoniumthiozyanat", .state = "-", .formula = "NH4SCN", .density = "-",
+    { .name = "Ammoniumthiocyanat", .state = "-", .formula = "NH4SCN", .density = "-",
       .molar_mass = "76,12", .melting_point = "149,5", .boiling_point = "170z",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 246
-    { .name = "Ammoniumzyanid", .state = "-", .formula = "NH4CN", .density = "-",
+    { .name = "Ammoniumcyanid", .state = "-", .formula = "NH4CN", .density = "-",
       .molar_mass = "44,06", .melting_point = "36z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -589,7 +589,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 276
-    { .name = "Borkarbid", .state = "-", .formula = "B4C", .density = "-",
+    { .name = "Borcarbid", .state = "-", .formula = "B4C", .density = "-",
       .molar_mass = "55,25", .melting_point = "2350", .boiling_point = ">3500",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -709,7 +709,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 296
-    { .name = "Kadmiumcarbonat", .state = "-", .formula = "CdCO3", .density = "-",
+    { .name = "Cadmiumcarbonat", .state = "-", .formula = "CdCO3", .density = "-",
       .molar_mass = "172,42", .melting_point = "z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -769,7 +769,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 306
-    { .name = "Zirkoniumoxid", .state = "-", .formula = "ZrO2", .density = "-",
+    { .name = "Zirconiumoxid", .state = "-", .formula = "ZrO2", .density = "-",
       .molar_mass = "123,22", .melting_point = "2710", .boiling_point = "4300",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -925,7 +925,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 332
-    { .name = "Natriumiodit", .state = "-", .formula = "NaI", .density = "-",
+    { .name = "Natriumiodid", .state = "-", .formula = "NaI", .density = "-",
       .molar_mass = "149,89", .melting_point = "661", .boiling_point = "1304",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -1003,7 +1003,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 345
-    { .name = "Quecksilber(I)-iodit", .state = "-", .formula = "Hg2I2", .density = "-",
+    { .name = "Quecksilber(I)-iodid", .state = "-", .formula = "Hg2I2", .density = "-",
       .molar_mass = "654,99", .melting_point = "290", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",

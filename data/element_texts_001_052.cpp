@@ -399,9 +399,9 @@ constexpr std::array<ElementText, 52> kElementTexts001to052 = exactly<52, Elemen
         .beschr4 = "",
         .beschr5 = "",
     },
-    // 22 Titanium
+    // 22 Titan
     {
-        .beschr1 = "Titanium, im Deutschen meist Titan genannt, ist ein silbrig glänzendes, "
+        .beschr1 = "Titan ist ein silbrig glänzendes, "
                    "leichtes und zugleich sehr festes Metall, das kaum korrodiert. William Gregor "
                    "entdeckte es 1791 in einem Sand aus Cornwall, Martin Heinrich Klaproth fand "
                    "es 1795 im Rutil und benannte es nach den Titanen der griechischen Sage. Es "
@@ -430,9 +430,9 @@ constexpr std::array<ElementText, 52> kElementTexts001to052 = exactly<52, Elemen
         .beschr4 = "",
         .beschr5 = "",
     },
-    // 24 Chromium
+    // 24 Chrom
     {
-        .beschr1 = "Chromium, im Deutschen meist Chrom genannt, ist ein silbrig glänzendes, sehr "
+        .beschr1 = "Chrom ist ein silbrig glänzendes, sehr "
                    "hartes Metall, das an der Luft nicht rostet. Louis-Nicolas Vauquelin "
                    "entdeckte es 1797 im sibirischen Rotbleierz; der Name kommt vom griechischen "
                    "chroma, Farbe, weil seine Verbindungen so vielfarbig sind. Auch das Rot des "
@@ -586,7 +586,7 @@ constexpr std::array<ElementText, 52> kElementTexts001to052 = exactly<52, Elemen
                    "Farbstoffe; das Element selbst soll Albertus Magnus um 1250 dargestellt "
                    "haben. Arsen kommt in Erzen wie Arsenkies vor und gelangt in manchen Regionen "
                    "ins Grundwasser. Arsenik, ein Oxid des Arsens, war jahrhundertelang ein "
-                   "berüchtigtes Mordgift, bis man es ab 1836 durch die Marshsche Probe "
+                   "berüchtigtes Mordgift, bis man es ab 1836 durch die Marsh'sche Probe "
                    "nachweisen konnte. Arsen und seine Verbindungen sind giftig und "
                    "krebserregend. Verwendet wird es für Halbleiter wie Galliumarsenid und als "
                    "Zusatz, der Blei härtet. ",
@@ -698,9 +698,9 @@ constexpr std::array<ElementText, 52> kElementTexts001to052 = exactly<52, Elemen
         .beschr4 = "",
         .beschr5 = "",
     },
-    // 41 Niobium
+    // 41 Niob
     {
-        .beschr1 = "Niobium, im Deutschen meist Niob genannt, ist ein grau glänzendes, gut "
+        .beschr1 = "Niob ist ein grau glänzendes, gut "
                    "verformbares Metall. Charles Hatchett fand es 1801 in einem Mineral aus "
                    "Nordamerika und nannte es Columbium. Heinrich Rose zeigte 1844, dass es sich "
                    "vom ähnlichen Tantal unterscheidet, und benannte es nach Niobe, der Tochter "

@@ -105,31 +105,31 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
         .beschr4 = "",
         .beschr5 = "",
     },
-    // 58 Cerium
+    // 58 Cer
     {
-        .beschr1 = "Cer, auch Cerium genannt, ist ein eisengraues, weiches Metall und das "
+        .beschr1 = "Cer ist ein eisengraues, weiches Metall und das "
                    "häufigste Seltenerdmetall; in der Erdkruste kommt es häufiger vor als Blei "
                    "oder Zinn. Jöns Jakob Berzelius und Wilhelm Hisinger entdeckten es 1803 in "
                    "Schweden, unabhängig von ihnen auch Martin Heinrich Klaproth. Benannt ist es "
-                   "nach dem kurz zuvor entdeckten Kleinplaneten Ceres. Ritzt man Cerium, so "
+                   "nach dem kurz zuvor entdeckten Kleinplaneten Ceres. Ritzt man Cer, so "
                    "sprühen Funken: Carl Auer von Welsbach entwickelte daraus Anfang des 20. "
                    "Jahrhunderts das Cer-Eisen (Auermetall), aus dem die Zündsteine von "
                    "Feuerzeugen bestehen. Ceroxid ist ein wichtiges Poliermittel für Glas und "
                    "Linsen und wirkt in Autoabgaskatalysatoren als Sauerstoffspeicher. Gewonnen "
-                   "wird Cerium aus Monazit und Bastnäsit.",
+                   "wird Cer aus Monazit und Bastnäsit.",
         .beschr2 = "",
         .beschr3 = "",
         .beschr4 = "",
         .beschr5 = "",
     },
-    // 59 Praseodymium
+    // 59 Praseodym
     {
-        .beschr1 = "Praseodymium ist ein silbrig glänzendes, weiches Seltenerdmetall, das an der "
+        .beschr1 = "Praseodym ist ein silbrig glänzendes, weiches Seltenerdmetall, das an der "
                    "Luft langsam anläuft. Carl Auer von Welsbach zerlegte 1885 in Wien das "
                    "vermeintliche Element Didym in zwei neue Elemente. Eines davon benannte er "
                    "nach der Farbe seiner Salze: Griechisch prasios heißt „lauchgrün“, didymos "
-                   "„Zwilling“. Praseodymium färbt Glas und Keramikglasuren gelbgrün. Zusammen "
-                   "mit Neodymium steckt es in Schutzbrillen für Glasbläser und Schweißer, die "
+                   "„Zwilling“. Praseodym färbt Glas und Keramikglasuren gelbgrün. Zusammen "
+                   "mit Neodym steckt es in Schutzbrillen für Glasbläser und Schweißer, die "
                    "das grelle gelbe Natriumlicht herausfiltern. Außerdem wird es in starken "
                    "Dauermagneten und in Magnesiumlegierungen für Flugzeugtriebwerke verwendet.",
         .beschr2 = "",
@@ -137,15 +137,15 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
         .beschr4 = "",
         .beschr5 = "",
     },
-    // 60 Neodymium
+    // 60 Neodym
     {
-        .beschr1 = "Neodymium ist ein silbrig glänzendes Seltenerdmetall, das an der Luft rasch "
-                   "anläuft. Carl Auer von Welsbach trennte es 1885 zusammen mit dem Praseodymium "
+        .beschr1 = "Neodym ist ein silbrig glänzendes Seltenerdmetall, das an der Luft rasch "
+                   "anläuft. Carl Auer von Welsbach trennte es 1885 zusammen mit dem Praseodym "
                    "aus dem Didym ab; der Name bedeutet „neuer Zwilling“. Seine Salze sind "
-                   "zartviolett bis rosa gefärbt. Große Bedeutung hat Neodymium durch die in den "
+                   "zartviolett bis rosa gefärbt. Große Bedeutung hat Neodym durch die in den "
                    "1980er-Jahren entwickelten Neodym-Eisen-Bor-Magnete, die stärksten bekannten "
                    "Dauermagnete. Sie stecken in Festplatten, Kopfhörern und Lautsprechern, in "
-                   "Elektromotoren und in den Generatoren vieler Windkraftanlagen. Mit Neodymium "
+                   "Elektromotoren und in den Generatoren vieler Windkraftanlagen. Mit Neodym "
                    "dotierte Kristalle bilden den Nd:YAG-Laser, einen weit verbreiteten "
                    "Festkörperlaser für Industrie und Medizin.",
         .beschr2 = "",
@@ -337,7 +337,7 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
                    "Der Schwede Anders Gustaf Ekeberg entdeckte es 1802. Er benannte es nach "
                    "Tantalos aus der griechischen Sage, der im Wasser stand und doch nicht "
                    "trinken konnte, denn auch das Oxid des Metalls nimmt keine Säure auf. Lange "
-                   "hielt man Tantal und das sehr ähnliche Niobium für dasselbe Element; erst "
+                   "hielt man Tantal und das sehr ähnliche Niob für dasselbe Element; erst "
                    "Heinrich Rose und Jean Charles Galissard de Marignac klärten Mitte des 19. "
                    "Jahrhunderts den Unterschied. Gewonnen wird Tantal vor allem aus Coltan, "
                    "dessen Abbau in Zentralafrika teilweise Bürgerkriege finanziert. Es dient für "
@@ -534,7 +534,7 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
                    "Universums. Für ein Schwermetall ist Bismut wenig giftig und ersetzt "
                    "zunehmend Blei in Loten und Schrot. Bismutverbindungen stecken in "
                    "Magenmitteln, Kosmetik und gelben Farbpigmenten; Legierungen mit Blei, Zinn "
-                   "und Cadmium wie das Woodsche Metall schmelzen schon in heißem Wasser.",
+                   "und Cadmium wie das Wood'sche Metall schmelzen schon in heißem Wasser.",
         .beschr2 = "",
         .beschr3 = "",
         .beschr4 = "",
@@ -650,9 +650,9 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
         .beschr4 = "",
         .beschr5 = "",
     },
-    // 91 Proactinium
+    // 91 Protactinium
     {
-        .beschr1 = "Proactinium, in der Fachsprache Protactinium genannt, ist ein silbrig "
+        .beschr1 = "Protactinium ist ein silbrig "
                    "glänzendes, radioaktives Metall. Kasimir Fajans und Oswald Göhring fanden "
                    "1913 ein kurzlebiges Isotop. 1918 berichteten Otto Hahn und Lise Meitner in "
                    "Berlin über das langlebige Isotop 231, unabhängig von ihnen auch Frederick "

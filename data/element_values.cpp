@@ -250,7 +250,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .konfig = "Ar 4s^2 3d^1",
     },
     {
-        .name = "Titanium",
+        .name = "Titan",
         .smbo = "Ti",
         .ordzahl = "22",
         .atommasse = "47,87",
@@ -272,7 +272,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .konfig = "Ar 4s^2 3d^3",
     },
     {
-        .name = "Chromium",
+        .name = "Chrom",
         .smbo = "Cr",
         .ordzahl = "24",
         .atommasse = "52,00",
@@ -459,7 +459,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .konfig = "Kr 5s^2 4d^2",
     },
     {
-        .name = "Niobium",
+        .name = "Niob",
         .smbo = "Nb",
         .ordzahl = "41",
         .atommasse = "92,91",
@@ -646,7 +646,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .konfig = "Xe 6s^2 5d^1",
     },
     {
-        .name = "Cerium",
+        .name = "Cer",
         .smbo = "Ce",
         .ordzahl = "58",
         .atommasse = "140,12",
@@ -657,7 +657,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .konfig = "Xe 6s^2 4f^1 5d^1",
     },
     {
-        .name = "Praseodymium",
+        .name = "Praseodym",
         .smbo = "Pr",
         .ordzahl = "59",
         .atommasse = " 140,91",
@@ -668,7 +668,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .konfig = "Xe 6s^2 4f^3",
     },
     {
-        .name = "Neodymium",
+        .name = "Neodym",
         .smbo = "Nd",
         .ordzahl = "60",
         .atommasse = "144,24",
@@ -1009,7 +1009,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .konfig = "Rn 7s^2 6d^2",
     },
     {
-        .name = "Proactinium",
+        .name = "Protactinium",
         .smbo = "Pa",
         .ordzahl = "91",
         .atommasse = "231,04",

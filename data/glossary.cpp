@@ -320,7 +320,7 @@ const std::array<GlossaryEntry, kGlossaryTerms> kGlossaryEntries = {{
     // 30
     {
         .word = "Kationen",
-        .text1 = "Kationen sind elektrisch positiv geladene Ionen. (z.B. Na+)",
+        .text1 = "Kationen sind elektrisch positiv geladene Ionen (z. B. Na+).",
         .text2 = "",
         .text3 = "",
     },
@@ -449,22 +449,22 @@ const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = {{
                  "Periodensystems lassen sich detaillierte Informationen abfragen. In der "
                  "Verbindungsdatenbank lassen sich Informationen zu über 370 Verbindungen "
                  "abfragen. Außerdem ist eine Textdatenbank enthalten, in der zahlreiche "
-                 "Chemietexte enthalten sind. Zu guter letzt sind noch einige "
+                 "Chemietexte enthalten sind. Zu guter Letzt sind noch einige "
                  "Informationstafeln enthalten. ",
         .text2 = "",
     },
     // 2
     {
         .title = "Systemvoraussetzungen",
-        .text1 = "486, Pentium oder höher;mindestens 8MB RAM;3 MB "
-                 "Festplattenplatz;800*600 Pixel Bildschirmauflösung      ",
-        .text2 = "ACHTUNG: mit einer kleineren Bildschirmauflösung wird das Programm "
+        .text1 = "486, Pentium oder höher; mindestens 8 MB RAM; 3 MB "
+                 "Festplattenplatz; 800*600 Pixel Bildschirmauflösung      ",
+        .text2 = "ACHTUNG: Mit einer kleineren Bildschirmauflösung wird das Programm "
                  "nicht richtig laufen",
     },
     // 3
     {
         .title = "Periodensystem",
-        .text1 = "Das Periodensystem ist auch gleich der Titelbildschirm des Programmes. "
+        .text1 = "Das Periodensystem ist auch gleich der Titelbildschirm des Programms. "
                  "Alle weiteren Funktionen erreichen Sie über die Menüleiste oben. Jedes "
                  "Element hat im Periodensystem eine eigene Schaltfläche. Wenn Sie auf "
                  "die Schaltfläche eines Elements klicken, erhalten Sie Informationen zu "
@@ -482,7 +482,7 @@ const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = {{
     // 4
     {
         .title = "Verbindungen",
-        .text1 = "Klicken Sie im Menü des Hauptbildschirm einfach auf Verbindungen und "
+        .text1 = "Klicken Sie im Menü des Hauptbildschirms einfach auf Verbindungen und "
                  "schon gelangen Sie zu den Verbindungen. Auf der linken Seite sehen Sie "
                  "zwei Listen: In der einen stehen die Namen der Verbindungen, in der "
                  "anderen ihre Formeln. Beide Listen sind alphabetisch sortiert. Klicken "

@@ -1,8 +1,9 @@
 // The hazard (R) and safety (S) phrases as printed on labels of dangerous
 // substances, and the standard potentials of the electrochemical series.
 //
-// The phrase texts keep the label wording of the 1990s (old spelling with ß,
-// "explosionsfähig"), including R 13, R 47 and S 34, which were later withdrawn.
+// The phrase texts keep the label wording of the 1990s ("explosionsfähig"),
+// including R 13, R 47 and S 34, which were later withdrawn, but in today's
+// spelling, as the 2001 list prints them ("Unter Verschluss").
 // Runs of dots stand where the label names a substance or value.
 #include "data/reference_tables.h"
 
@@ -53,13 +54,13 @@ const std::array<Phrase, 64> kRPhrases = {{
     { .number = 41, .text = "Gefahr ernster Augenschäden" },
     { .number = 42, .text = "Sensibilisierung durch Einatmen möglich" },
     { .number = 43, .text = "Sensibilisierung durch Hautkontakt möglich" },
-    { .number = 44, .text = "Explosionsgefahr bei Erhitzen unter Einschluß" },
+    { .number = 44, .text = "Explosionsgefahr bei Erhitzen unter Einschluss" },
     { .number = 45, .text = "Kann Krebs erzeugen" },
     { .number = 46, .text = "Kann vererbbare Schäden verursachen" },
-    { .number = 47, .text = "Kann Mißbildungen verursachen" },
+    { .number = 47, .text = "Kann Missbildungen verursachen" },
     { .number = 48, .text = "Gefahr ernster Gesundheitsschäden bei längerer Exposition" },
     { .number = 49, .text = "Kann Krebs erzeugen beim Einatmen" },
-    { .number = 50, .text = "sehr giftig für Wasserorganismen" },
+    { .number = 50, .text = "Sehr giftig für Wasserorganismen" },
     { .number = 51, .text = "Giftig für Wasserorganismen" },
     { .number = 52, .text = "Schädlich für Wasserorganismen" },
     { .number = 53, .text = "Kann in Gewässern längerfristig schädliche Wirkungen haben" },
@@ -78,7 +79,7 @@ const std::array<Phrase, 64> kRPhrases = {{
 
 // No entries for 10, 11, 19, 31, 32, 44, 54, 55 and 58. S 42 ends in a blank.
 const std::array<Phrase, 53> kSPhrases = {{
-    { .number = 1, .text = "Unter Verschluß aufbewahren" },
+    { .number = 1, .text = "Unter Verschluss aufbewahren" },
     { .number = 2, .text = "Darf nicht in die Hände von Kindern gelangen" },
     { .number = 3, .text = "Kühl aufbewahren" },
     { .number = 4, .text = "Von Wohnplätzen fernhalten" },

@@ -26,7 +26,7 @@ constexpr Control kControls[] = {
     {Kind::Label, "lblProductName", -1, -1, 2400, 1200, 3870, 840, "Kemora", arial(36, true), AutoSize, {}, "Frame1"},
     {Kind::Label, "lblPlatform", -1, -1, 4965, 2340, 1890, 360, "für " KEMORA_PLATFORM, arial(15.75, true), AutoSize | AlignRight, {}, "Frame1"},
     {Kind::Label, "lblVersion", -1, -1, 5970, 2700, 885, 285, "Version", arial(12, true), AutoSize | AlignRight, {}, "Frame1"},
-    {Kind::Label, "Label1", -1, -1, 1680, 3720, 3690, 270, "... beliebige Taste zum fortfahren...", arial(11.25, true), AutoSize, {}, "Frame1"},
+    {Kind::Label, "Label1", -1, -1, 1680, 3720, 3690, 270, "... beliebige Taste zum Fortfahren...", arial(11.25, true), AutoSize, {}, "Frame1"},
     {Kind::Picture, "Image1", -1, -1, 0, 840, 3000, 2715, {}, kStandardFont, NoFlags, {}, "Frame1"},
 };
 // clang-format on

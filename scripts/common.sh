@@ -11,6 +11,7 @@ KEMORA_PACKAGES=(
   xvfb xauth
   desktop-file-utils appstream
   dpkg-dev file
+  libhunspell-dev hunspell-de-de
 )
 
 kemora_install_packages() {

@@ -104,21 +104,21 @@ void TestCompoundData::keys_data()
                            << "AlBr3";
     QTest::newRow("phosphate") << 33 << "Calciumphosphat"
                                << "Ca3(PO4)2";
-    QTest::newRow("chromium(III) chloride") << 37 << "Chromium(III)-chlorid"
+    QTest::newRow("chromium(III) chloride") << 37 << "Chrom(III)-chlorid"
                                             << "CrCl3";
-    QTest::newRow("Flour") << 47 << "Flourwasserstoff"
-                           << "HF";
+    QTest::newRow("hydrogen fluoride") << 47 << "Fluorwasserstoff"
+                                       << "HF";
     QTest::newRow("acetate") << 82 << "Natriumacetat"
                              << "CH3COONa";
     QTest::newRow("phosphorige") << 93 << "phosphorige Säure"
                                  << "H3PO3";
-    QTest::newRow("iodit") << 107 << "Silberiodit"
-                           << "AgI";
+    QTest::newRow("silver iodide") << 107 << "Silberiodid"
+                                   << "AgI";
     QTest::newRow("last inorganic") << 118 << "Zinksulfid"
                                     << "ZnS";
-    QTest::newRow("first organic") << 119 << "2-Amino-Ethansäure"
+    QTest::newRow("first organic") << 119 << "2-Aminoethansäure"
                                    << "NH2CH2COOH";
-    QTest::newRow("palmitic") << 157 << "Hexadekansäure(Palmitinsäure)"
+    QTest::newRow("palmitic") << 157 << "Hexadecansäure(Palmitinsäure)"
                               << "C15H31COOH";
     QTest::newRow("glycerol") << 176 << "1,2,3-Propantriol(Glycerin)"
                               << "C3H5(OH)3";
@@ -126,14 +126,14 @@ void TestCompoundData::keys_data()
                                   << "Cl3CCOOH";
     QTest::newRow("acetamide") << 185 << "Acetamid, Essigsäureamid"
                                << "C2H5NO";
-    QTest::newRow("Hill order") << 196 << "Antimon(III)-Oxid"
+    QTest::newRow("Hill order") << 196 << "Antimon(III)-oxid"
                                 << "O3Sb2";
     QTest::newRow("chlorate") << 231 << "Aluminiumchlorat"
                               << "Al(ClO3)3";
     QTest::newRow("gold") << 290 << "Gold(III)-chlorid"
                           << "AuCl3";
-    QTest::newRow("Kadmium") << 296 << "Kadmiumcarbonat"
-                             << "CdCO3";
+    QTest::newRow("cadmium carbonate") << 296 << "Cadmiumcarbonat"
+                                       << "CdCO3";
     QTest::newRow("ozone") << 342 << "Ozon"
                            << "O3";
     QTest::newRow("last") << 371 << "Caesiumoxid"
@@ -208,7 +208,7 @@ void TestCompoundData::recordsGivenInFull_data()
                          << QStringList {
                                 "Acenaphthen", "-", "C12H10", "-", "154.21", "90-93", "279", "-", "-", "-"};
     QTest::newRow("195") << 195
-                         << QStringList {"Antimon(III)-Chlorid", "-", "Cl3Sb", "-", "228,11", "73", "223",
+                         << QStringList {"Antimon(III)-chlorid", "-", "Cl3Sb", "-", "228,11", "73", "223",
                                 "-", "-", "-"};
 }
 
@@ -305,7 +305,7 @@ void TestCompoundData::descriptions()
     }
     QCOMPARE(q(table_.slot(3).text1),
         QStringLiteral(
-            "Aluminiumhydroxid kann aus Lösungen als gallertariger Niederschlag ausgefällt werden. "));
+            "Aluminiumhydroxid kann aus Lösungen als gallertartiger Niederschlag ausgefällt werden. "));
     QCOMPARE(
         q(table_.slot(3).text2), QStringLiteral("Reagiert mit starken Säuren und Basen unter Salzbildung."));
     QCOMPARE(q(table_.slot(64).text1).size(), 255);

@@ -144,10 +144,11 @@ void TestEle::shows_data()
     QTest::newRow("C number") << "c"
                               << "ordzahl_lbl"
                               << "6";
-    QTest::newRow("fixed note") << "c"
-                                << "Label2"
-                                << "[ ] Die umklammerten Werte für die Atomasse geben die Massezahl mit der "
-                                   "höchsten Halbwertzeit an.";
+    QTest::newRow("fixed note")
+        << "c"
+        << "Label2"
+        << "[ ] Die umklammerten Werte für die Atommasse geben die Massenzahl mit der "
+           "höchsten Halbwertzeit an.";
 }
 
 void TestEle::shows()
@@ -175,7 +176,8 @@ void TestEle::descriptionJoinsParts()
     // Hydrogen's first part ends with a sentence and its second begins the
     // next one: nothing is put between them.
     ele = open("h");
-    QVERIFY(control<QPlainTextEdit>(ele, "Text")->toPlainText().contains(QStringLiteral("farblos.Man kennt")));
+    QVERIFY(
+        control<QPlainTextEdit>(ele, "Text")->toPlainText().contains(QStringLiteral("farblos.Man kennt")));
 }
 
 void TestEle::descriptionIsReadOnlyAndFocused()
@@ -204,7 +206,7 @@ void TestEle::copyPutsShownInformation()
         QStringLiteral("Element: Aluminium\n"
                        "Symbol: Al\n"
                        "Ordnungszahl: 13\n"
-                       "Elektronennegativität: 1,6\n"
+                       "Elektronegativität: 1,6\n"
                        "Atommasse in u: 26,98\n"
                        "Dichte in g*cm^-3 bei 25 °C: 2,7\n"
                        "Schmelztemp.:  660 °C\n"

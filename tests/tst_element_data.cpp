@@ -107,7 +107,7 @@ void TestElementData::keysAreCompleteAndUnique()
     QCOMPARE(q(elementRecord(16).name), QStringLiteral("Schwefel(monoklin)"));
     QCOMPARE(q(elementRecord(33).name), QStringLiteral("Arsen (grau)"));
     QCOMPARE(q(elementRecord(34).name), QStringLiteral("Selen (grau)"));
-    QCOMPARE(q(elementRecord(91).name), QStringLiteral("Proactinium"));
+    QCOMPARE(q(elementRecord(91).name), QStringLiteral("Protactinium"));
     QCOMPARE(q(elementRecord(117).name), QStringLiteral("Tenness"));
     QCOMPARE(q(elementRecord(111).name), QStringLiteral("Roentgenium"));
 }
@@ -148,19 +148,19 @@ void TestElementData::specialValues_data()
     QTest::addColumn<int>("z");
     QTest::addColumn<int>("field"); // 0-based index into fields()
     QTest::addColumn<QString>("value");
-    QTest::newRow("Praseodymium mass") << 59 << 3 << " 140,91";
+    QTest::newRow("Praseodym mass") << 59 << 3 << " 140,91";
     QTest::newRow("Calcium density") << 20 << 4 << "1,55";
     QTest::newRow("Kupfer density") << 29 << 4 << "8,96";
     QTest::newRow("Promethium density") << 61 << 4 << "7,26";
     QTest::newRow("Bor melting") << 5 << 5 << "(2076)";
     QTest::newRow("Promethium melting") << 61 << 5 << "(1042)";
     QTest::newRow("Francium melting") << 87 << 5 << "(27)";
-    QTest::newRow("Proactinium melting") << 91 << 5 << "(1572)";
+    QTest::newRow("Protactinium melting") << 91 << 5 << "(1572)";
     QTest::newRow("Technetium boiling") << 43 << 6 << "(4265)";
     QTest::newRow("Promethium boiling") << 61 << 6 << "(3000)";
     QTest::newRow("Francium boiling") << 87 << 6 << "(677)";
     QTest::newRow("Americium melting") << 95 << 5 << "1176";
-    QTest::newRow("Proactinium boiling") << 91 << 6 << "(4027)";
+    QTest::newRow("Protactinium boiling") << 91 << 6 << "(4027)";
     QTest::newRow("Neptunium boiling") << 93 << 6 << "-";
     QTest::newRow("Neon electronegativity") << 10 << 7 << "-";
     QTest::newRow("Dysprosium electronegativity") << 66 << 7 << "1,2";
@@ -287,7 +287,7 @@ void TestElementData::descriptionParts()
         int length;
     };
     const Length lengths[] = {{6, 1, 55}, {6, 2, 258}, {6, 3, 598}, {6, 4, 359}, {13, 1, 714}, {18, 1, 346},
-        {33, 1, 743}, {89, 1, 159}, {8, 5, 64}};
+        {33, 1, 744}, {89, 1, 159}, {8, 5, 64}};
     for (const Length &l : lengths) {
         const ElementRecord &r = elementRecord(l.z);
         const std::string_view parts[] = {r.beschr1, r.beschr2, r.beschr3, r.beschr4, r.beschr5};

@@ -53,7 +53,7 @@ struct ListCase {
 };
 
 constexpr ListCase kLists[] = {
-    {"verbauswahl", "lb_name", "1-Buten", "Zirkoniumoxid", "name_verb", "1-Buten", "Zirkoniumoxid"},
+    {"verbauswahl", "lb_name", "1-Buten", "Zirconiumoxid", "name_verb", "1-Buten", "Zirconiumoxid"},
     {"verbauswahl", "lb_verb", "(COOH)2", "ZrO2", "formel", "(COOH)2", "ZrO2"},
     {"lexikon", "lb_wort", "absolute Atommasse", "Zersetzungsspannung", "lbl_headline", "absolute Atommasse",
         "Zersetzungsspannung"},

@@ -51,7 +51,7 @@ void TestLexikonHilfe::glossaryOpens()
 {
     forms::FormWindow *w = open("mnueTexte");
     QCOMPARE(w->objectName(), QStringLiteral("lexikon"));
-    QCOMPARE(w->windowTitle(), QStringLiteral("Chemie Lexikon "));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Chemie-Lexikon "));
     QCOMPARE(labelText(w, "Label1"), QStringLiteral("Textdatenbank"));
     QCOMPARE(control<QListWidget>(w, "lb_wort")->count(), 39);
     QVERIFY(control<QListWidget>(w, "lb_wort")->selectedItems().isEmpty());
@@ -90,7 +90,7 @@ void TestLexikonHilfe::glossarySelection_data()
            "Früher war das Mol über den Kohlenstoff festgelegt: 1 mol enthielt so viele Teilchen, wie "
            "Atome in 12 g des Kohlenstoffisotops C-12 enthalten sind.";
     QTest::newRow("Kationen") << "Kationen"
-                              << "Kationen sind elektrisch positiv geladene Ionen. (z.B. Na+)";
+                              << "Kationen sind elektrisch positiv geladene Ionen (z. B. Na+).";
 }
 
 void TestLexikonHilfe::glossarySelection()
@@ -199,9 +199,9 @@ void TestLexikonHilfe::helpTopics_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::newRow("Systemvoraussetzungen") << "Systemvoraussetzungen"
-                                           << "486, Pentium oder höher;mindestens 8MB RAM;3 MB "
-                                              "Festplattenplatz;800*600 Pixel Bildschirmauflösung      "
-                                              "ACHTUNG: mit einer kleineren"
+                                           << "486, Pentium oder höher; mindestens 8 MB RAM; 3 MB "
+                                              "Festplattenplatz; 800*600 Pixel Bildschirmauflösung      "
+                                              "ACHTUNG: Mit einer kleineren"
                                            << "nicht richtig laufen";
     QTest::newRow("Fehler") << "Fehler"
                             << "Das Programm wurde von uns ausführlich getestet"

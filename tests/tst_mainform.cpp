@@ -80,29 +80,29 @@ void TestMainForm::buttons_data()
                         << "Helium" << QPoint(120 + 17 * 600, 1560);
     QTest::newRow("F") << "f"
                        << "F"
-                       << "Flour" << QPoint(120 + 16 * 600, 1560 + 600);
+                       << "Fluor" << QPoint(120 + 16 * 600, 1560 + 600);
     QTest::newRow("Sr") << "sr"
                         << "Sr"
-                        << "Stroncium" << QPoint(720, 1560 + 4 * 600);
+                        << "Strontium" << QPoint(720, 1560 + 4 * 600);
     QTest::newRow("Mo") << "mo"
                         << "Mo"
-                        << "Molydän" << QPoint(120 + 5 * 600, 1560 + 4 * 600);
+                        << "Molybdän" << QPoint(120 + 5 * 600, 1560 + 4 * 600);
     QTest::newRow("Tc") << "tc"
                         << "Tc*"
                         << "Technetium" << QPoint(120 + 6 * 600, 1560 + 4 * 600);
     QTest::newRow("Cs") << "cs"
                         << "Cs"
-                        << "Cäsium" << QPoint(120, 1560 + 5 * 600);
+                        << "Caesium" << QPoint(120, 1560 + 5 * 600);
     QTest::newRow("Hf") << "hf"
                         << "Hf"
                         << "Hafnium" << QPoint(120 + 3 * 600, 1560 + 5 * 600);
     // 209Bi, bismuth's only natural isotope, decays (alpha, 2003).
     QTest::newRow("Bi") << "bi"
                         << "Bi*"
-                        << "Bsimut" << QPoint(120 + 14 * 600, 1560 + 5 * 600);
+                        << "Bismut" << QPoint(120 + 14 * 600, 1560 + 5 * 600);
     QTest::newRow("Fr") << "fr"
                         << "Fr*"
-                        << "Frnacium" << QPoint(120, 1560 + 6 * 600);
+                        << "Francium" << QPoint(120, 1560 + 6 * 600);
     // Period 7 runs from group 4 to group 18 below hafnium to radon.
     QTest::newRow("Rf") << "rf"
                         << "Rf*"
@@ -127,7 +127,7 @@ void TestMainForm::buttons_data()
                         << "Lanthan" << QPoint(1800, 6360);
     QTest::newRow("Ho") << "ho"
                         << "Ho"
-                        << "Holium" << QPoint(1800 + 10 * 600, 6360);
+                        << "Holmium" << QPoint(1800 + 10 * 600, 6360);
     QTest::newRow("Lu") << "lu"
                         << "Lu"
                         << "Lutetium" << QPoint(1800 + 14 * 600, 6360);
@@ -136,7 +136,7 @@ void TestMainForm::buttons_data()
                         << "Actinium" << QPoint(1800, 6960);
     QTest::newRow("U") << "u"
                        << "U*"
-                       << "Uranium" << QPoint(1800 + 3 * 600, 6960);
+                       << "Uran" << QPoint(1800 + 3 * 600, 6960);
     QTest::newRow("Fm") << "rm"
                         << "Fm*"
                         << "Fermium" << QPoint(1800 + 11 * 600, 6960);
@@ -273,7 +273,7 @@ void TestMainForm::focusChain()
         "sg", "db", "rf", "Command1", "ra", "fr", "cf"};
     for (qsizetype i = 0; i + 1 < period7.size(); ++i) {
         QWidget *from = period7[i] == QLatin1String("Command1") ? control<QPushButton>(main_, "Command1", 102)
-                                                                 : main_->findChild<QPushButton *>(period7[i]);
+                                                                : main_->findChild<QPushButton *>(period7[i]);
         QVERIFY(from);
         QCOMPARE(next(from)->objectName(), period7[i + 1]);
     }

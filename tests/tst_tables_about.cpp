@@ -157,7 +157,8 @@ void TestTablesAbout::phraseWindows_data()
     QTest::newRow("S")
         << "mnu_s"
         << "S_sätze"
-        << "Sicherheitsratschläge (S-Sätze)" << 53 << QColor(0, 0, 255) << "S\t1\tUnter Verschluß aufbewahren"
+        << "Sicherheitsratschläge (S-Sätze)" << 53 << QColor(0, 0, 255)
+        << "S\t1\tUnter Verschluss aufbewahren"
         << "S\t62\tBei Verschlucken kein Erbrechen herbeiführen. Sofort ärztlichen Rat einholen "
            "und Verpackung oder dieses Etikett vorzeigen";
 }

@@ -122,7 +122,7 @@ void TestTextData::glossaryQuotedEntries()
 {
     const GlossaryEntry &kationen = kGlossaryEntries.at(29);
     QCOMPARE(
-        q(kationen.text1), QStringLiteral("Kationen sind elektrisch positiv geladene Ionen. (z.B. Na+)"));
+        q(kationen.text1), QStringLiteral("Kationen sind elektrisch positiv geladene Ionen (z. B. Na+)."));
     QVERIFY(kationen.text2.empty() && kationen.text3.empty());
     const GlossaryEntry &mol = kGlossaryEntries.at(19);
     // The mole as defined since 20 May 2019, by the fixed Avogadro constant.
@@ -141,15 +141,17 @@ void TestTextData::helpTopics()
     for (int i = 0; i < kHelpTopics; ++i)
         QCOMPARE(q(kHelpTopicTable.at(std::size_t(i)).title), titles.at(i));
     const HelpTopic &intro = kHelpTopicTable.at(0);
-    QVERIFY(q(intro.text1).startsWith(QStringLiteral("Kemora ist ein Chemieprogramm für %1. ").arg(kemora::test::builtFor())));
     QVERIFY(q(intro.text1)
-                .endsWith(QStringLiteral("Zu guter letzt sind noch einige Informationstafeln enthalten. ")));
+                .startsWith(
+                    QStringLiteral("Kemora ist ein Chemieprogramm für %1. ").arg(kemora::test::builtFor())));
+    QVERIFY(q(intro.text1)
+                .endsWith(QStringLiteral("Zu guter Letzt sind noch einige Informationstafeln enthalten. ")));
     QCOMPARE(q(kHelpTopicTable.at(1).text1),
-        QStringLiteral("486, Pentium oder höher;mindestens 8MB RAM;3 MB Festplattenplatz;800*600 Pixel "
+        QStringLiteral("486, Pentium oder höher; mindestens 8 MB RAM; 3 MB Festplattenplatz; 800*600 Pixel "
                        "Bildschirmauflösung      "));
     QCOMPARE(q(kHelpTopicTable.at(1).text2),
         QStringLiteral(
-            "ACHTUNG: mit einer kleineren Bildschirmauflösung wird das Programm nicht richtig laufen"));
+            "ACHTUNG: Mit einer kleineren Bildschirmauflösung wird das Programm nicht richtig laufen"));
     QCOMPARE(q(kHelpTopicTable.at(5).text1),
         QStringLiteral("Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. Wählen Sie mit "
                        "der Maus eine aus und die Tafel wird geöffnet. "));
@@ -168,9 +170,9 @@ void TestTextData::helpTopics()
         int length;
     };
     const Guide guides[] = {
-        {2, "Das Periodensystem ist auch gleich der Titelbildschirm des Programmes.", 856},
+        {2, "Das Periodensystem ist auch gleich der Titelbildschirm des Programms.", 856},
         {3,
-            "Klicken Sie im Menü des Hauptbildschirm einfach auf Verbindungen und schon gelangen Sie zu den "
+            "Klicken Sie im Menü des Hauptbildschirms einfach auf Verbindungen und schon gelangen Sie zu den "
             "Verbindungen.",
             716},
         {4, "", 331},
@@ -287,9 +289,9 @@ void TestTextData::phraseRowsQuoted_data()
     QTest::newRow("R 18")
         << 'R' << 18
         << "Bei Gebrauch Bildung explosionsfähiger/leichtentzündlicher Dampf-Luftgemische möglich";
-    QTest::newRow("R 50") << 'R' << 50 << "sehr giftig für Wasserorganismen";
+    QTest::newRow("R 50") << 'R' << 50 << "Sehr giftig für Wasserorganismen";
     QTest::newRow("R 64") << 'R' << 64 << "Kann Säuglinge über die Muttermilch schädigen";
-    QTest::newRow("S 1") << 'S' << 1 << "Unter Verschluß aufbewahren";
+    QTest::newRow("S 1") << 'S' << 1 << "Unter Verschluss aufbewahren";
     QTest::newRow("S 3") << 'S' << 3 << "Kühl aufbewahren";
     QTest::newRow("S 5") << 'S' << 5
                          << "Unter ...... aufbewahren (geeignete Flüssigkeit ist vom Hersteller anzugeben)";

@@ -99,7 +99,7 @@ void TestVerbauswahl::opensWithBothListsSortedAndNothingShown()
     }
     QVERIFY(!entries(names()).contains(QString()));
     QCOMPARE(labelText(window_, "name_verb"), QString());
-    QCOMPARE(labelText(window_, "lbl_fsbe"), QStringLiteral("Freie Standard-Bildungsentahlpie:"));
+    QCOMPARE(labelText(window_, "lbl_fsbe"), QStringLiteral("Freie Standard-Bildungsenthalpie:"));
     QCOMPARE(control<QPlainTextEdit>(window_, "Textfeld")->toPlainText(), QString());
     QStringList focusOrder;
     QWidget *w = names();
@@ -134,7 +134,7 @@ void TestVerbauswahl::entriesThatReadAlikeAreTold()
     QCOMPARE(told(entries(formulas()), plainFormulas),
         (QStringList {"B2O3 (Bor(III)-oxid)", "B2O3 (Boroxid)", "C2H5Br (Nr. 124)", "C2H5Br (Nr. 205)",
             "C6H12 (1-Hexen)", "C6H12 (Cyclohexan)", "C6H5Cl (Nr. 132)", "C6H5Cl (Nr. 214)",
-            "CdCl2 (Nr. 206)", "CdCl2 (Nr. 294)", "PbCrO4 (Blei(II)-Chromat)", "PbCrO4 (Bleichromat)"}));
+            "CdCl2 (Nr. 206)", "CdCl2 (Nr. 294)", "PbCrO4 (Blei(II)-chromat)", "PbCrO4 (Bleichromat)"}));
     for (QListWidget *list : {names(), formulas()}) {
         QSet<QString> drawn;
         for (int row = 0; row < list->count(); ++row) {
@@ -286,7 +286,7 @@ void TestVerbauswahl::fullRecordRestoresEverything()
     QCOMPARE(panel(),
         (QStringList {"Verbindung:|Aluminiumbromid", "Aggregatzust. bei 25°C:|s",
             "Dichte in g*cm^-3 bei 25°C: |3,2", "Formel:|AlBr3",
-            "Freie Standard-Bildungsentahlpie:|-488   kJ*mol^-1", "Molare Masse: |266,7  g*mol^-1",
+            "Freie Standard-Bildungsenthalpie:|-488   kJ*mol^-1", "Molare Masse: |266,7  g*mol^-1",
             "Standard-Bildungsenthalpie:|-516   kJ*mol^-1", "Schmelztemperatur: |97,4 °C",
             "Standard-Entropie:|163   J*mol^-1*K^-1", "Siedetemp.:|257 °C"}));
     QCOMPARE(control<QPlainTextEdit>(window_, "Textfeld")->toPlainText(), QString());
@@ -347,7 +347,7 @@ void TestVerbauswahl::descriptionShownAndReadOnly()
     auto *text = control<QPlainTextEdit>(window_, "Textfeld");
     QCOMPARE(text->toPlainText(),
         QStringLiteral(
-            "Aluminiumhydroxid kann aus Lösungen als gallertariger Niederschlag ausgefällt werden. "
+            "Aluminiumhydroxid kann aus Lösungen als gallertartiger Niederschlag ausgefällt werden. "
             "Reagiert mit starken Säuren und Basen unter Salzbildung."));
     QVERIFY(text->isReadOnly());
     QVERIFY(selectEntry(names(), QStringLiteral("Methanal")));
@@ -371,7 +371,7 @@ void TestVerbauswahl::copy()
         copied.startsWith(QStringLiteral("Verbindung: Aluminiumhydroxid\nFormel: Al(OH)3\n"
                                          "Aggregatzust. bei 25°C: s\nDichte in g*cm^-3 bei 25°C: 2,4\n")));
     QVERIFY(copied.endsWith(
-        QStringLiteral("\n\nAluminiumhydroxid kann aus Lösungen als gallertariger Niederschlag "
+        QStringLiteral("\n\nAluminiumhydroxid kann aus Lösungen als gallertartiger Niederschlag "
                        "ausgefällt werden. Reagiert mit starken Säuren und Basen unter "
                        "Salzbildung.\n")));
 }
