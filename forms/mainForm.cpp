@@ -182,7 +182,8 @@ constexpr bool oneButtonPerElement(const std::array<ElementButton, kElementCount
     return true;
 }
 static_assert(oneButtonPerElement(kElementButtons),
-    "kElementButtons: every atomic number from 1 to kElementCount once, each button in its own cell and with its own "
+    "kElementButtons: every atomic number from 1 to kElementCount once, each button in its own cell and with "
+    "its own "
     "name");
 
 // clang-format off
