@@ -13,7 +13,7 @@ namespace kemora {
 constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, CompoundRecord>({
     // 183
     { .name = "Acenaphthen", .state = "-", .formula = "C12H10", .density = "-",
-      .molar_mass = "154.21", .melting_point = "90-93", .boiling_point = "279",
+      .molar_mass = "154,21", .melting_point = "90-93", .boiling_point = "279",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
@@ -25,7 +25,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text2 = "" },
     // 185
     { .name = "Acetamid, Essigsäureamid", .state = "-", .formula = "C2H5NO", .density = "-",
-      .molar_mass = "59.07", .melting_point = "80,2", .boiling_point = "221,2",
+      .molar_mass = "59,07", .melting_point = "80,2", .boiling_point = "221,2",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "Farblose, stark hygroskopische Kristalle, die rein geruchlos sind; "
                "technische Ware riecht oft nach Mäusen. Löst sich leicht in Wasser und "

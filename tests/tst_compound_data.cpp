@@ -206,7 +206,7 @@ void TestCompoundData::recordsGivenInFull_data()
                                 "83(g)", "269(g)", "130(g)"};
     QTest::newRow("183") << 183
                          << QStringList {
-                                "Acenaphthen", "-", "C12H10", "-", "154.21", "90-93", "279", "-", "-", "-"};
+                                "Acenaphthen", "-", "C12H10", "-", "154,21", "90-93", "279", "-", "-", "-"};
     QTest::newRow("195") << 195
                          << QStringList {"Antimon(III)-chlorid", "-", "Cl3Sb", "-", "228,11", "73", "223",
                                 "-", "-", "-"};
@@ -262,10 +262,9 @@ void TestCompoundData::notation()
         QVERIFY2(QStringLiteral("slg-").contains(q(r.state)), qPrintable(where + q(r.state)));
         QVERIFY2(formula.match(q(r.formula)).hasMatch(), qPrintable(where + q(r.formula)));
         QVERIFY2(density.match(q(r.density)).hasMatch(), qPrintable(where + q(r.density)));
-        if (slot == 183 || slot == 185)
-            QVERIFY2(q(r.molar_mass).contains(QLatin1Char('.')), qPrintable(where + q(r.molar_mass)));
-        else
-            QVERIFY2(molar.match(q(r.molar_mass)).hasMatch(), qPrintable(where + q(r.molar_mass)));
+        // Every number with the decimal comma, the two last ones of 183 and
+        // 185 included.
+        QVERIFY2(molar.match(q(r.molar_mass)).hasMatch(), qPrintable(where + q(r.molar_mass)));
         for (std::string_view t : {r.melting_point, r.boiling_point})
             QVERIFY2(temperature.match(q(t)).hasMatch(), qPrintable(where + q(t)));
         for (std::string_view t : {r.enthalpy_of_formation, r.entropy, r.free_enthalpy_of_formation})

@@ -280,7 +280,7 @@ void TestVerbauswahl::missingRowsVanishWithCaptions()
 void TestVerbauswahl::fullRecordRestoresEverything()
 {
     QVERIFY(selectEntry(names(), QStringLiteral("Acenaphthen")));
-    QCOMPARE(labelText(window_, "molar"), QStringLiteral("154.21  g*mol^-1"));
+    QCOMPARE(labelText(window_, "molar"), QStringLiteral("154,21  g*mol^-1"));
     QCOMPARE(labelText(window_, "lbl_dichte"), QString());
     QVERIFY(selectEntry(names(), QStringLiteral("Aluminiumbromid")));
     QCOMPARE(panel(),
