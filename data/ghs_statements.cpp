@@ -19,6 +19,8 @@
 //    "Sofort GIFTINFORMATIONSZENTRUM/Arzt anrufen." (P310).
 //  - An optional part in square brackets stays, in round brackets:
 //    "Haut mit Wasser abwaschen (oder duschen)." (P353).
+//  - The blank that the regulation sets between a fill-in and the full stop
+//    after it goes too: "Nicht schleifen/stoßen/reiben." (P250).
 //  - Nothing else changes: no full stop is added where the regulation has
 //    none (H361, P280), and its capitals stay ("BEI VERSCHLUCKEN:").
 //
@@ -29,9 +31,10 @@
 // (its colon, as in its combinations).
 //
 // Withdrawn and annulled statements (EUH211/EUH212 were annulled by the EU
-// courts, the others removed by later amendments) are kept apart, with the
-// wording they last had on labels, because older bottles still carry them;
-// statements of the UN system that the EU never adopted have no German text
+// courts, the others removed by later amendments) are kept apart, because
+// older bottles still carry them: in the wording of 2008, the year most of
+// them reached labels (EUH211/EUH212 in that of 2020), under the same rule.
+// Statements of the UN system that the EU never adopted have no German text
 // and are not here.
 #include "data/ghs_statements.h"
 #include "data/exact_table.h"

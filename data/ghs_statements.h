@@ -49,8 +49,8 @@ inline constexpr std::size_t kPStatementCount = 128;
 inline constexpr std::size_t kWithdrawnHStatementCount = 5;
 inline constexpr std::size_t kWithdrawnPStatementCount = 18;
 
-// The valid statements in the order of the regulation's annexes, each
-// combination right after the single statement it starts with.
+// The valid statements by code as the annexes number them, each combination
+// right after the single statement it begins with.
 extern const std::array<GhsStatement, kHStatementCount> kHStatements;
 extern const std::array<GhsStatement, kPStatementCount> kPStatements;
 
