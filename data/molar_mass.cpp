@@ -260,7 +260,7 @@ public:
     explicit FormulaReader(std::string_view input)
         : input_(input)
         , chars_(decode(input))
-        , frames_(kMaxNesting + 1)
+        , frames_(1)
     {
     }
 
@@ -524,9 +524,9 @@ private:
         if (n == 0)
             frame.touched.push_back(z);
         n += count;
-        // More than this many atoms before the part's count stay too many
-        // even for the smallest count, 0,001.
-        if (n > kMaxMilli)
+        // The part's count is read before its formula, and brackets only
+        // multiply further, so too many atoms show as soon as they are added.
+        if (n > kMaxMilli / multiplier_)
             throw tooManyAtoms(z, index);
         frame.filled = true;
     }
@@ -534,10 +534,20 @@ private:
     void readSymbol()
     {
         const std::size_t start = i_;
-        std::size_t end = start + 1;
-        while (isLower(at(end)))
-            ++end;
-        const int z = end - start <= 2 ? symbolIndex(at(start), end - start == 2 ? at(start + 1) : 0) : -1;
+        std::size_t run = start + 1;
+        while (isLower(at(run)))
+            ++run;
+        // A symbol of two letters may be followed by a lower-case letter
+        // that starts no symbol ("Nacl"); that letter gets its own message.
+        int z = -1;
+        std::size_t end = run;
+        if (run - start == 1) {
+            z = symbolIndex(at(start), 0);
+        } else {
+            z = symbolIndex(at(start), at(start + 1));
+            if (z >= 0)
+                end = start + 2;
+        }
         if (z < 0) {
             if (end - start > 2 && start == partStart_ && partStart_ == firstNonBlank())
                 throw fail(start,
@@ -608,7 +618,10 @@ private:
                 "Die Klammer " + quote(i_, i_ + 1) + place(position(i_))
                     + " ist zu tief verschachtelt: höchstens " + std::to_string(kMaxNesting)
                     + " Klammern ineinander sind möglich");
-        Frame &frame = frames_[++depth_];
+        // Frames are made as deep as the input goes and reused after.
+        if (++depth_ == frames_.size())
+            frames_.emplace_back();
+        Frame &frame = frames_[depth_];
         frame.reset();
         frame.opening = i_;
         parsed_.formula += static_cast<char>(chars_[i_].cp);
