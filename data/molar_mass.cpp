@@ -387,18 +387,15 @@ private:
             ++i_;
             skipDigits();
             throw fail(start,
-                "Die Anzahl " + quote(start, i_) + place(position(start))
+                countAt(start)
                     + " hat Nachkommastellen; die sind nur vor einem Formelteil möglich, wie in "
                       "„CaSO4·0,5H2O“");
         }
         if (value == 0)
             throw fail(start,
-                "Die Anzahl " + quote(start, i_) + place(position(start))
-                    + " ist unmöglich: was in einer Formel steht, kommt mindestens einmal vor");
+                countAt(start) + " ist unmöglich: was in einer Formel steht, kommt mindestens einmal vor");
         if (digitValue(at(start)) == 0)
-            throw fail(start,
-                "Die Anzahl " + quote(start, i_) + place(position(start))
-                    + " beginnt mit einer Null; meinten Sie den Buchstaben „O“?");
+            throw leadingZero(start);
         if (value > kMaxAtomsPerElement)
             throw tooLargeCount(start);
         if (value != 1)
@@ -406,11 +403,21 @@ private:
         return value;
     }
 
+    // "Die Anzahl „02“ an Stelle 2", for a count that ends before i_.
+    std::string countAt(std::size_t start) const
+    {
+        return "Die Anzahl " + quote(start, i_) + place(position(start));
+    }
+
+    ParseError leadingZero(std::size_t start) const
+    {
+        return fail(start, countAt(start) + " beginnt mit einer Null; meinten Sie den Buchstaben „O“?");
+    }
+
     ParseError tooLargeCount(std::size_t start) const
     {
         return fail(start,
-            "Die Anzahl " + quote(start, i_) + place(position(start))
-                + " ist zu groß: mehr als 1 000 000 Atome eines Elements sind nicht vorgesehen");
+            countAt(start) + " ist zu groß: mehr als 1 000 000 Atome eines Elements sind nicht vorgesehen");
     }
 
     ParseError tooManyAtoms(int z, std::size_t index) const
@@ -433,7 +440,7 @@ private:
                 whole = whole * 10 + digitValue(at(i_));
             ++i_;
         }
-        const bool leadingZero = digitValue(at(start)) == 0 && i_ - start > 1;
+        const bool zeroFirst = digitValue(at(start)) == 0 && i_ - start > 1;
         std::int64_t fraction = 0;
         int decimals = 0;
         std::string fractionText;
@@ -442,30 +449,25 @@ private:
             if (digitValue(at(i_)) < 0)
                 throw fail(start, "Nach " + quote(start, i_) + place(position(start)) + " fehlt eine Ziffer");
             while (digitValue(at(i_)) >= 0) {
-                if (++decimals <= kMaxDecimals) {
+                if (decimals < kMaxDecimals) {
                     fraction = fraction * 10 + digitValue(at(i_));
                     fractionText += static_cast<char>('0' + digitValue(at(i_)));
                 }
+                decimals = std::min(decimals + 1, kMaxDecimals + 1);
                 ++i_;
             }
             if (decimals > kMaxDecimals)
-                throw fail(start,
-                    "Die Anzahl " + quote(start, i_) + place(position(start))
-                        + " hat mehr als drei Nachkommastellen");
+                throw fail(start, countAt(start) + " hat mehr als drei Nachkommastellen");
         }
-        if (leadingZero)
-            throw fail(start,
-                "Die Anzahl " + quote(start, i_) + place(position(start))
-                    + " beginnt mit einer Null; meinten Sie den Buchstaben „O“?");
+        if (zeroFirst)
+            throw leadingZero(start);
         if (whole > kMaxAtomsPerElement)
             throw tooLargeCount(start);
         for (int d = decimals; d < kMaxDecimals; ++d)
             fraction *= 10;
         const std::int64_t milli = whole * kMilli + fraction;
         if (milli == 0)
-            throw fail(start,
-                "Die Anzahl " + quote(start, i_) + place(position(start))
-                    + " ist unmöglich: ein Formelteil kommt mehr als null Mal vor");
+            throw fail(start, countAt(start) + " ist unmöglich: ein Formelteil kommt mehr als null Mal vor");
         while (!fractionText.empty() && fractionText.back() == '0')
             fractionText.pop_back();
         if (milli != kMilli)
