@@ -110,27 +110,40 @@ bool isLower(char32_t c)
     return c >= U'a' && c <= U'z';
 }
 
+const Species &speciesOf(int z)
+{
+    return species()[static_cast<std::size_t>(z)];
+}
+
+// Where a symbol of an uppercase letter and an optional lowercase one (0 for
+// none) sits in the symbol index: 26 rows of 27.
+constexpr std::size_t kSymbolSlots = std::size_t {26} * 27;
+
+std::size_t symbolSlot(char32_t upper, char32_t lower)
+{
+    const std::size_t second = lower == 0 ? 0 : std::size_t {lower - U'a'} + 1;
+    return std::size_t {upper - U'A'} * 27 + second;
+}
+
 // The symbol of an uppercase letter and an optional lowercase one (0 for
 // none); -1 if there is no such symbol.
 int symbolIndex(char32_t upper, char32_t lower)
 {
-    static const std::array<std::int16_t, 26 * 27> index = [] {
-        std::array<std::int16_t, 26 * 27> t;
+    static const std::array<std::int16_t, kSymbolSlots> index = [] {
+        std::array<std::int16_t, kSymbolSlots> t;
         t.fill(-1);
         for (int z = 0; z < kSymbolCount; ++z) {
-            const std::string &s = species()[static_cast<std::size_t>(z)].symbol;
-            if (s.empty() || s.size() > 2 || !isUpper(static_cast<unsigned char>(s[0]))
-                || (s.size() == 2 && !isLower(static_cast<unsigned char>(s[1]))))
-                continue;
-            const int second = s.size() == 2 ? s[1] - 'a' + 1 : 0;
-            t[static_cast<std::size_t>((s[0] - 'A') * 27 + second)] = static_cast<std::int16_t>(z);
+            const std::string &s = speciesOf(z).symbol;
+            const char32_t first = s.empty() ? 0 : static_cast<unsigned char>(s[0]);
+            const char32_t second = s.size() == 2 ? static_cast<unsigned char>(s[1]) : 0;
+            if (isUpper(first) && s.size() <= 2 && (second == 0 || isLower(second)))
+                t[symbolSlot(first, second)] = static_cast<std::int16_t>(z);
         }
         return t;
     }();
     if (!isUpper(upper) || (lower != 0 && !isLower(lower)))
         return -1;
-    const int second = lower == 0 ? 0 : static_cast<int>(lower - U'a') + 1;
-    return index[static_cast<std::size_t>(static_cast<int>(upper - U'A') * 27 + second)];
+    return index[symbolSlot(upper, lower)];
 }
 
 bool isBlank(char32_t c)
@@ -235,7 +248,7 @@ std::string place(int position)
 
 std::string speciesLabel(int z)
 {
-    const Species &s = species()[static_cast<std::size_t>(z)];
+    const Species &s = speciesOf(z);
     return "„" + s.symbol + "“ (" + s.name + ")";
 }
 
@@ -587,15 +600,12 @@ private:
         if (isLower(second)) {
             const int pair = symbolIndex(upper, second);
             if (pair >= 0)
-                meant.push_back({species()[static_cast<std::size_t>(pair)].symbol,
-                    species()[static_cast<std::size_t>(pair)].name});
+                meant.emplace_back(speciesOf(pair).symbol, speciesOf(pair).name);
             const int a = symbolIndex(upper, 0);
             const int b = symbolIndex(second - U'a' + U'A', 0);
             if (a >= 0 && b >= 0)
-                meant.push_back({species()[static_cast<std::size_t>(a)].symbol
-                        + species()[static_cast<std::size_t>(b)].symbol,
-                    species()[static_cast<std::size_t>(a)].name + " und "
-                        + species()[static_cast<std::size_t>(b)].name});
+                meant.emplace_back(speciesOf(a).symbol + speciesOf(b).symbol,
+                    speciesOf(a).name + " und " + speciesOf(b).name);
         }
         std::size_t end = meant.empty() ? start + 1 : start + 2;
         if (meant.empty()) {
@@ -604,8 +614,7 @@ private:
                 return fail(start,
                     "Der Kleinbuchstabe " + quote(start, end) + place(position(start))
                         + " beginnt kein Elementsymbol; Elementsymbole beginnen mit einem Großbuchstaben");
-            meant.push_back({species()[static_cast<std::size_t>(single)].symbol,
-                species()[static_cast<std::size_t>(single)].name});
+            meant.emplace_back(speciesOf(single).symbol, speciesOf(single).name);
         }
         std::string message = quote(start, end) + place(position(start)) + ": meinten Sie ";
         for (std::size_t k = 0; k < meant.size(); ++k)

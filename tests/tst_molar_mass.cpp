@@ -580,6 +580,7 @@ void TestMolarMass::randomInput()
     std::mt19937 random(20261212);
     const auto pick = [&](int n) { return int(random() % unsigned(n)); };
     std::vector<double> masses;
+    masses.reserve(kElementValues.size());
     for (const ElementValues &e : kElementValues)
         masses.push_back(germanNumber(q(e.atommasse)));
 
