@@ -36,7 +36,7 @@ constexpr Control kControls[] = {
     {Kind::Label, "lbl_elekkonv", -1, -1, 3000, 3240, 3015, 255, "Label3", times(12)},
     // Focus order: Text, Command1, cmd_druck.
     {Kind::TextBox, "Text", -1, 0, 120, 3720, 8415, 3015, "Text1", sansSerif(9.75), ReadOnly | WordWrap},
-    {Kind::Button, "Command1", -1, 1, 6840, 2280, 1695, 495, "&OK"},
+    {Kind::Button, "Command1", -1, 1, 6840, 2280, 1695, 495, "&OK", kStandardFont, Close},
     {Kind::Button, "cmd_druck", -1, 2, 5280, 2280, 1455, 495, "&Kopieren"},
 };
 // clang-format on

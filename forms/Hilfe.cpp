@@ -15,7 +15,7 @@ constexpr Control kControls[] = {
     {Kind::ListBox, "List1", -1, 0, 240, 480, 2295, 3180, {}},
     {Kind::TextBox, "Text1", -1, 1, 2880, 480, 3615, 3135,
      "Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an.", kStandardFont, WordWrap},
-    {Kind::Button, "Command1", -1, 2, 4680, 3840, 1815, 375, "&verlassen"},
+    {Kind::Button, "Command1", -1, 2, 4680, 3840, 1815, 375, "&verlassen", kStandardFont, Close},
 };
 // clang-format on
 

@@ -7,7 +7,7 @@ namespace {
 // clang-format off
 constexpr Control kControls[] = {
     {Kind::ListBox, "List1", -1, 0, 120, 240, 11295, 5520, {}},
-    {Kind::Button, "leave", -1, 1, 9360, 5880, 2055, 375, "&verlassen"},
+    {Kind::Button, "leave", -1, 1, 9360, 5880, 2055, 375, "&verlassen", kStandardFont, Close},
 };
 // clang-format on
 

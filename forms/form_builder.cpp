@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCollator>
+#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -42,7 +43,10 @@ QWidget *parentFor(QWidget *canvas, const Control &c)
     if (c.parent.empty())
         return canvas;
     auto *frame = canvas->findChild<QWidget *>(qs(c.parent));
-    return frame ? frame : canvas;
+    if (!frame)
+        reportFault(QStringLiteral("Kemora: window \"%1\" has no frame \"%2\" for its control \"%3\"")
+                        .arg(canvas->window()->objectName(), qs(c.parent), qs(c.name)));
+    return frame;
 }
 
 Qt::Alignment alignmentFor(unsigned flags)
@@ -346,6 +350,18 @@ QWidget *findControl(const QWidget *window, std::string_view name, int index)
     return nullptr;
 }
 
+const Control *closeControl(std::span<const Control> controls)
+{
+    const auto found
+        = std::find_if(controls.begin(), controls.end(), [](const Control &c) { return c.flags & Close; });
+    return found == controls.end() ? nullptr : &*found;
+}
+
+void reportFault(const QString &message)
+{
+    throw FormFault(message.toStdString());
+}
+
 void reportMissingControl(const QWidget *window, std::string_view name, int index, const char *type)
 {
     QString control = qs(name);
@@ -402,6 +418,9 @@ FormPicture::FormPicture(QWidget *parent)
 
 void FormPicture::setPicture(const QString &resource)
 {
+    if (!resource.isEmpty() && !QFile::exists(resource))
+        reportFault(QStringLiteral("Kemora: window \"%1\" has no picture %2 for its control \"%3\"")
+                        .arg(window()->objectName(), resource, objectName()));
     resource_ = resource;
     rendered_ = QPixmap();
     update();

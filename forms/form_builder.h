@@ -45,6 +45,7 @@ enum Flag : unsigned {
     Bordered = 1u << 7, // picture box with the standard sunken border
     Default = 1u << 8, // the button that Enter presses wherever the focus is
     Cancel = 1u << 9, // the button that Escape presses
+    Close = 1u << 10, // the window's close (or OK) button, one per window
 };
 
 // The tab column of a control that takes no part in the keyboard order.
@@ -122,14 +123,26 @@ void centreOnScreen(QWidget *window);
 // available area of its screen (its top-left corner first, if it is larger).
 void keepOnScreen(QWidget *window);
 
-// A window's table names a control that the window's code does not find (or
-// finds as another kind of widget): a fault of the program, reported at once.
-class MissingControl : public std::logic_error {
+// A window's table and its code disagree, or a frame or picture it names does
+// not exist: a fault of the program. Thrown while a window is built, never
+// through Qt's event loop: the one place in app/ that makes windows catches
+// it and ends the program with its message.
+class FormFault : public std::logic_error {
 public:
     using std::logic_error::logic_error;
 };
+[[noreturn]] void reportFault(const QString &message);
+
+// A window's table names a control that the window's code does not find (or
+// finds as another kind of widget).
+class MissingControl : public FormFault {
+public:
+    using FormFault::FormFault;
+};
 
 QWidget *findControl(const QWidget *window, std::string_view name, int index);
+// The row of a table marked Close, or nullptr if there is none.
+const Control *closeControl(std::span<const Control> controls);
 [[noreturn]] void reportMissingControl(
     const QWidget *window, std::string_view name, int index, const char *type);
 

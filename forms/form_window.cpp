@@ -3,6 +3,7 @@
 #include "forms/pictures.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -18,6 +19,9 @@ FormWindow::FormWindow(const WindowDescription &description, QWidget *owner)
     setObjectName(qs(description.objectName));
     setWindowTitle(qs(description.title));
     setWindowFlags(description.flags);
+    if (!description.icon.empty() && !QFile::exists(qs(description.icon)))
+        reportFault(
+            QStringLiteral("Kemora: window \"%1\" has no icon %2").arg(objectName(), qs(description.icon)));
     setWindowIcon(pictureIcon(qs(description.icon)));
     // Most windows have an ordinary sizable frame; their controls keep their
     // places, and a larger window only shows more background.
@@ -33,7 +37,10 @@ void FormWindow::load()
         return;
     build(this, description_.controls);
     buildLines(this, description_.lines);
-    auto *close = bindControl<QPushButton>(this, description_.closeButton);
+    const Control *closeRow = closeControl(description_.controls);
+    if (!closeRow)
+        reportMissingControl(this, "(marked Close)", -1, "QPushButton");
+    auto *close = bindControl<QPushButton>(this, closeRow->name, closeRow->index);
     connect(close, &QPushButton::clicked, this, [this] { unload(!description_.closeButtonKeepsReference); });
     bindControls();
     loaded_ = true;

@@ -36,7 +36,7 @@ struct WindowDescription {
     QPoint position; // twips, for Placement::FixedOnScreen
     std::span<const Control> controls;
     std::span<const Line> lines;
-    std::string_view closeButton; // the window's close (or OK) button
+    // The close (or OK) button is the control marked Close in `controls`.
     bool closeButtonKeepsReference; // true: the button only unloads the window
 };
 

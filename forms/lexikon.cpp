@@ -19,7 +19,7 @@ constexpr Control kControls[] = {
     {Kind::ListBox, "lb_wort", -1, 1, 240, 1200, 2775, 4545, {}, kStandardFont, Sorted},
     {Kind::Label, "lbl_headline", -1, 2, 3240, 960, 5655, 375, {}, arial(14.25, true)},
     {Kind::TextBox, "Text", -1, 3, 3240, 1440, 5535, 4335, {}, kStandardFont, WordWrap},
-    {Kind::Button, "cmd_exit", -1, 4, 360, 6120, 2175, 375, "&verlassen"},
+    {Kind::Button, "cmd_exit", -1, 4, 360, 6120, 2175, 375, "&verlassen", kStandardFont, Close},
     {Kind::Button, "cmd_help", -1, 5, 3360, 6120, 2175, 375, "&Hilfe"},
     {Kind::Button, "copy", -1, 6, 6480, 6120, 2175, 375, "&Kopieren"},
 };

@@ -30,7 +30,7 @@ constexpr Control kControls[] = {
     {Kind::Label, "Label1", -1, 2, 2280, 120, 7680, 330, "Elektrochemische Spannungsreihe, Standardpotentiale", arial(14.25, true), AutoSize},
     {Kind::Label, "Label2", 0, 4, 5280, 600, 480, 195, "E° in V", kStandardFont, AutoSize},
     {Kind::Label, "Label2", 1, 5, 11040, 600, 480, 195, "E° in V", kStandardFont, AutoSize},
-    {Kind::Button, "Command1", -1, 3, 3840, 6360, 1815, 375, "&OK"},
+    {Kind::Button, "Command1", -1, 3, 3840, 6360, 1815, 375, "&OK", kStandardFont, Close},
 };
 constexpr Control kPicture1 = {Kind::Picture, "Picture1", -1, 0, 120, 840, 5775, 5295, {}};
 constexpr Control kPicture2 = {Kind::Picture, "Picture2", -1, 1, 6000, 840, 5775, 5535, {}};

@@ -21,7 +21,7 @@ constexpr std::string_view kTempTip = "z=zersetzlich / subl. = sublimiert";
 constexpr Control kControls[] = {
     {Kind::Label, "Label1", -1, -1, 0, 120, 11580, 660, "Verbindungen", arial(24, true), AlignCenter},
     {Kind::ListBox, "lb_name", -1, 0, 240, 960, 2775, 4155, {}, kStandardFont, Sorted},
-    {Kind::Button, "cancel_button", -1, 1, 1920, 6120, 1335, 495, "&v&erlassen"},
+    {Kind::Button, "cancel_button", -1, 1, 1920, 6120, 1335, 495, "&v&erlassen", kStandardFont, Close},
     {Kind::ListBox, "lb_verb", -1, 3, 3120, 960, 1815, 4155, {}, kStandardFont, Sorted},
     {Kind::Label, "Label2", -1, -1, 240, 5280, 2535, 255, "Dichte gasförmiger Stoffe bei 0°C"},
     {Kind::Label, "Label4", -1, -1, 240, 5520, 4335, 255, "Aggregatzustand: g=gasförmig, l=flüssig, s=fest"},

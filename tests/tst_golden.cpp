@@ -94,18 +94,16 @@ forms::MainForm *mainWindow()
 
 forms::FormWindow *clickElement(const char *button)
 {
-    mainWindow()->findChild<QPushButton *>(QString::fromLatin1(button))->click();
-    return app::openSecondaryWindow();
+    mainWindow();
+    return openAsUser(app::Window::Ele, button);
 }
 
-// Opens a catalogue window as a user does: by its menu command; the one
-// without a command, the element window, by the first element's button.
+// Opens a catalogue window as a user does: by its menu command; the element
+// window by the first element's button.
 forms::FormWindow *openWindow(const app::WindowEntry &e)
 {
-    if (e.menuCommand.empty())
-        return clickElement("h");
-    mainWindow()->findChild<QAction *>(forms::qs(e.menuCommand))->trigger();
-    return app::openSecondaryWindow();
+    mainWindow();
+    return openAsUser(e.window);
 }
 
 forms::FormWindow *openWindow(app::Window window)

@@ -33,6 +33,8 @@
 #include <cstdio>
 #include <deque>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace kemora;
 using namespace kemora::test;
@@ -655,9 +657,16 @@ public:
 
     void doMenuCommand()
     {
-        static const char *const commands[]
-            = {"mnu_s", "mnu_r", "mnuSpannung", "mnueTexte", "mnuverbind", "mnuhelp", "mnuinfo"};
-        QAction *action = menuAction(pick(commands));
+        // Every command of the main menu's table that opens a window.
+        static const std::vector<std::string> commands = [] {
+            std::vector<std::string> names;
+            for (const forms::MenuItem &item : forms::MainForm::menu()) {
+                if (item.kind == forms::MenuKind::Open)
+                    names.emplace_back(item.name);
+            }
+            return names;
+        }();
+        QAction *action = menuAction(pick(commands).c_str());
         QMenuBar *bar = main()->menuBar();
         const int how = below(3);
         if (how == 0 || secondary()) {
@@ -904,7 +913,7 @@ public:
         const app::WindowEntry *c = caseFor(w->objectName());
         if (!c)
             return QStringLiteral("unknown window %1").arg(w->objectName());
-        QPushButton *button = control<QPushButton>(w, c->description.closeButton.data());
+        QPushButton *button = closeButtonOf(w);
         const int how = below(4);
         bool mustClose = true;
         if (how == 0 && button) {
@@ -1165,18 +1174,13 @@ void TestMonkey::everyWindowOpenedAndClosed()
         if (m.opened_.contains(name) && m.closed_.contains(name))
             continue;
         if (forms::FormWindow *open = m.secondary())
-            control<QPushButton>(open, caseFor(open->objectName())->description.closeButton.data())->click();
+            closeButtonOf(open)->click();
         m.settle();
-        if (!c.menuCommand.empty()) {
-            m.menuAction(c.menuCommand.data())->trigger();
-        } else {
-            QPushButton *he = m.main()->findChild<QPushButton *>(QStringLiteral("he"));
-            m.click(he, he->rect().center());
-        }
+        openAsUser(c.window, "he");
         m.settle();
         QVERIFY2(m.secondary() && m.secondary()->objectName() == name, qPrintable(name));
         QVERIFY2(m.checkRule().isEmpty(), qPrintable(m.checkRule()));
-        QPushButton *close = control<QPushButton>(m.secondary(), c.description.closeButton.data());
+        QPushButton *close = closeButtonOf(m.secondary());
         m.click(close, close->rect().center());
         m.settle();
         QVERIFY2(!m.secondary(), qPrintable(name));
