@@ -158,6 +158,7 @@ std::span<const Line> Verbauswahl::lines()
 
 void Verbauswahl::bindControls()
 {
+    static_assert(std::size(kRows) == kPanelRows && std::size(kReadingOrder) == kPanelRows);
     ui_.lb_name = bindControl<FormList>(this, "lb_name");
     ui_.lb_verb = bindControl<FormList>(this, "lb_verb");
     ui_.Textfeld = bindControl<QPlainTextEdit>(this, "Textfeld");
