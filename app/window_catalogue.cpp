@@ -3,11 +3,10 @@
 #include "app/navigation.h"
 #include "forms/Ele.h"
 #include "forms/Hilfe.h"
-#include "forms/S_saetze.h"
 #include "forms/frmAbout.h"
 #include "forms/lexikon.h"
+#include "forms/phrase_window.h"
 #include "forms/pictures.h"
-#include "forms/r_saetze.h"
 #include "forms/spannung.h"
 #include "forms/verbauswahl.h"
 
@@ -23,6 +22,12 @@ using forms::Placement;
 template <class Form> forms::FormWindow *make(const forms::WindowDescription &description, QWidget *owner)
 {
     return new Form(description, owner);
+}
+
+template <forms::PhraseList list>
+forms::FormWindow *makePhrases(const forms::WindowDescription &description, QWidget *owner)
+{
+    return new forms::PhraseForm(description, list, owner);
 }
 
 // Frames: an ordinary sizable window with a close box, with or without the
@@ -63,14 +68,14 @@ WindowCatalogue makeCatalogue()
             .objectName = "S_sätze", .title = "Sicherheitsratschläge (S-Sätze)", .clientWidth = 11640, .clientHeight = 6360,
             .flags = kSizable, .fixedFrame = false, .icon = forms::picture::waterIcon, .background = QColor(0, 0, 255),
             .placement = Placement::CentreOnScreen, .position = {},
-            .controls = forms::SSaetze::controls(), .lines = {}, .closeButtonKeepsReference = false},
-         OpenedBy::Menu, &make<forms::SSaetze>},
+            .controls = forms::PhraseForm::controls(forms::PhraseList::S), .lines = {}, .closeButtonKeepsReference = false},
+         OpenedBy::Menu, &makePhrases<forms::PhraseList::S>},
         {Window::r_saetze, {
             .objectName = "r_sätze", .title = "Gefahrenhinweise (R-Sätze)", .clientWidth = 8940, .clientHeight = 6360,
             .flags = kSizable | Qt::WindowMinimizeButtonHint, .fixedFrame = false, .icon = forms::picture::waterIcon, .background = QColor(255, 0, 0),
             .placement = Placement::CentreOnScreen, .position = {},
-            .controls = forms::RSaetze::controls(), .lines = {}, .closeButtonKeepsReference = false},
-         OpenedBy::Menu, &make<forms::RSaetze>},
+            .controls = forms::PhraseForm::controls(forms::PhraseList::R), .lines = {}, .closeButtonKeepsReference = false},
+         OpenedBy::Menu, &makePhrases<forms::PhraseList::R>},
         {Window::spannung, {
             .objectName = "spannung", .title = "Elektrochemische Spannungsreihe, Standardpotentiale", .clientWidth = 11880, .clientHeight = 6915,
             .flags = kMinMax, .fixedFrame = false, .icon = forms::picture::waterIcon, .background = {},

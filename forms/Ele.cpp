@@ -2,8 +2,6 @@
 
 #include "data/element_record.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -105,8 +103,7 @@ QString EleForm::clipboardText() const
 
 void EleForm::copyClicked()
 {
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(clipboardText());
+    putOnClipboard(clipboardText());
 }
 
 } // namespace kemora::forms

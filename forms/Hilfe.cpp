@@ -21,8 +21,6 @@ constexpr Control kControls[] = {
 
 } // namespace
 
-HilfeForm::~HilfeForm() = default;
-
 std::span<const Control> HilfeForm::controls()
 {
     return kControls;
@@ -40,30 +38,20 @@ void HilfeForm::bindControls()
 
 void HilfeForm::loadStep()
 {
-    table_ = std::make_unique<std::array<HelpTopic, kHelpSlots>>();
-    std::copy(kHelpTopicTable.begin(), kHelpTopicTable.end(), table_->begin());
-    QStringList titles;
-    for (int slot = 0; slot < kHelpTopics; ++slot)
-        titles << qs((*table_)[static_cast<std::size_t>(slot)].title);
-    ui_.List1->setEntries(titles);
+    ui_.List1->setEntries(table_.fill(kHelpTopicTable));
     ui_.List1->setFocus();
 }
 
 void HilfeForm::unloadStep()
 {
-    table_.reset();
+    table_.drop();
 }
 
 void HilfeForm::topicSelected()
 {
     const QListWidgetItem *item = ui_.List1->selectedEntry();
-    if (!item || !table_)
-        return;
-    for (int slot = 0; slot < kHelpTopics; ++slot) {
-        const HelpTopic &t = (*table_)[static_cast<std::size_t>(slot)];
-        if (qs(t.title) == item->text())
-            ui_.Text1->setPlainText(qs(t.text1) + qs(t.text2));
-    }
+    if (const HelpTopic *t = item ? table_.find(item->text()) : nullptr)
+        ui_.Text1->setPlainText(qs(t->text1) + qs(t->text2));
 }
 
 } // namespace kemora::forms

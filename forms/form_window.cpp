@@ -2,6 +2,7 @@
 
 #include "forms/pictures.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,6 +12,14 @@
 #include <QScreen>
 
 namespace kemora::forms {
+
+void putOnClipboard(const QString &text)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(text);
+    }
+}
 
 FormWindow::FormWindow(const WindowDescription &description, QWidget *owner)
     : QDialog(owner)

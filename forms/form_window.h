@@ -40,6 +40,10 @@ struct WindowDescription {
     bool closeButtonKeepsReference; // true: the button only unloads the window
 };
 
+// What "&Kopieren" does in every window: the text replaces what the clipboard
+// held (cleared first, so no other format of the old contents stays behind).
+void putOnClipboard(const QString &text);
+
 class FormWindow : public QDialog {
     Q_OBJECT
 public:

@@ -1,7 +1,5 @@
 #include "forms/lexikon.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,8 +30,6 @@ constexpr Line kLines[] = {
 
 } // namespace
 
-Lexikon::~Lexikon() = default;
-
 std::span<const Control> Lexikon::controls()
 {
     return kControls;
@@ -59,41 +55,28 @@ void Lexikon::bindControls()
 
 void Lexikon::loadStep()
 {
-    table_ = std::make_unique<std::array<GlossaryEntry, kGlossarySlots>>();
-    std::copy(kGlossaryEntries.begin(), kGlossaryEntries.end(), table_->begin());
-    QStringList words;
-    for (int slot = 0; slot < kGlossaryTerms; ++slot)
-        words << qs((*table_)[static_cast<std::size_t>(slot)].word);
-    ui_.lb_wort->setEntries(words);
+    ui_.lb_wort->setEntries(table_.fill(kGlossaryEntries));
     ui_.lb_wort->setFocus();
 }
 
 void Lexikon::unloadStep()
 {
-    table_.reset();
+    table_.drop();
 }
 
 void Lexikon::termSelected()
 {
     const QListWidgetItem *item = ui_.lb_wort->selectedEntry();
-    if (!item || !table_)
+    const GlossaryEntry *e = item ? table_.find(item->text()) : nullptr;
+    if (!e)
         return;
-    const QString key = item->text();
-    for (int slot = 0; slot < kGlossaryTerms; ++slot) {
-        const GlossaryEntry &e = (*table_)[static_cast<std::size_t>(slot)];
-        if (qs(e.word) == key) {
-            ui_.lbl_headline->setText(qs(e.word));
-            ui_.Text->setPlainText(qs(e.text1) + qs(e.text2) + qs(e.text3));
-        }
-    }
+    ui_.lbl_headline->setText(qs(e->word));
+    ui_.Text->setPlainText(qs(e->text1) + qs(e->text2) + qs(e->text3));
 }
 
 void Lexikon::copyClicked()
 {
-    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
-        clipboard->clear();
-        clipboard->setText(ui_.Text->toPlainText());
-    }
+    putOnClipboard(ui_.Text->toPlainText());
 }
 
 } // namespace kemora::forms

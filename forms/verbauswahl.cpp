@@ -250,12 +250,8 @@ QString Verbauswahl::clipboardText() const
 
 void Verbauswahl::copyClicked()
 {
-    if (!showing_)
-        return;
-    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
-        clipboard->clear();
-        clipboard->setText(clipboardText());
-    }
+    if (showing_)
+        putOnClipboard(clipboardText());
 }
 
 } // namespace kemora::forms
