@@ -886,20 +886,44 @@ public:
         settleEvents();
         if (secondary() != window)
             return {};
-        QString expected;
-        if (auto *ele = qobject_cast<forms::EleForm *>(window))
-            expected = ele->clipboardText();
-        else if (auto *compounds = qobject_cast<forms::Verbauswahl *>(window))
-            expected = compounds->clipboardText();
-        else if (qobject_cast<forms::Lexikon *>(window))
-            expected = control<QPlainTextEdit>(window, "Text")->toPlainText();
-        if (expected.isEmpty())
+        // What the clipboard must hold, taken from what the window shows, not
+        // from the window's own idea of it: the glossary's box as it stands;
+        // every value shown on a panel and its description.
+        const QString copied = clipboard->text();
+        if (qobject_cast<forms::Lexikon *>(window)) {
+            const QString text = control<QPlainTextEdit>(window, "Text")->toPlainText();
+            if (copied != text)
+                return QStringLiteral("Kopieren in lexikon put %1 characters on the clipboard instead of %2")
+                    .arg(copied.size())
+                    .arg(text.size());
             return {};
-        if (clipboard->text() != expected)
-            return QStringLiteral("Kopieren in %1 put %2 characters on the clipboard instead of %3")
-                .arg(window->objectName())
-                .arg(clipboard->text().size())
-                .arg(expected.size());
+        }
+        static const char *const eleValues[] = {"elename", "smbo_lbl", "ordzahl_lbl", "elek_lbl", "atom",
+            "dicht_lbl", "schmelz_lbl", "sied_lbl", "lbl_elekkonv", "Text"};
+        static const char *const compoundValues[] = {"name_verb", "aggre", "dichte", "formel", "fsbe",
+            "molar", "sbe", "schmelz", "se", "Sied", "Textfeld"};
+        const bool ele = qobject_cast<forms::EleForm *>(window);
+        if (!ele && !qobject_cast<forms::Verbauswahl *>(window))
+            return {};
+        QStringList shown;
+        for (const char *name : ele ? std::span<const char *const>(eleValues) : compoundValues) {
+            const auto *box = control<QPlainTextEdit>(window, name);
+            const QString text = box ? box->toPlainText() : labelText(window, name);
+            if (!text.trimmed().isEmpty())
+                shown << text;
+        }
+        // A compound window with nothing chosen has nothing to copy.
+        if (shown.isEmpty()) {
+            if (copied != QLatin1String("(vorher)"))
+                return QStringLiteral("Kopieren in %1 with nothing shown changed the clipboard to \"%2\"")
+                    .arg(window->objectName(), copied.left(80));
+            return {};
+        }
+        for (const QString &text : shown) {
+            if (!copied.contains(text))
+                return QStringLiteral("Kopieren in %1 left \"%2\" off the clipboard")
+                    .arg(window->objectName(), text.left(80));
+        }
         return {};
     }
 

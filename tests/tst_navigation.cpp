@@ -161,6 +161,9 @@ void TestNavigation::mainWindowTakesNoInputWhileOneIsOpen()
     QAction *texte = main_->findChild<QAction *>(QStringLiteral("mnueTexte"));
     const QPoint onTexte = main_->menuBar()->mapTo(main_, main_->menuBar()->actionGeometry(texte).center());
     QWidget *focusBefore = main_->focusWidget();
+    // Another element than the one under the click, so that a click getting
+    // through would show.
+    current_element = elementRecord(1);
     const ElementRecord elementBefore = current_element;
     QSignalSpy pressed(carbon, &QPushButton::pressed);
     QSignalSpy elementChosen(main_, &forms::MainForm::elementChosen);
