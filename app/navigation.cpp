@@ -63,9 +63,9 @@ namespace {
 void startSplash()
 {
     auto &refs = windows();
-    refs.frmSplash = new forms::FrmSplash();
+    refs.frmSplash = new forms::SplashForm();
     QObject::connect(
-        refs.frmSplash, &forms::FrmSplash::dismissed, refs.frmSplash, [] { closeSplash(); },
+        refs.frmSplash, &forms::SplashForm::dismissed, refs.frmSplash, [] { closeSplash(); },
         Qt::QueuedConnection);
     refs.frmSplash->load();
     refs.frmSplash->show();

@@ -19,7 +19,7 @@
 namespace kemora::app {
 
 struct WindowReferences {
-    QPointer<forms::FrmSplash> frmSplash;
+    QPointer<forms::SplashForm> frmSplash;
     QPointer<forms::MainForm> mainForm;
     std::array<QPointer<forms::FormWindow>, kWindowCount> secondary;
 

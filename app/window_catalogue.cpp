@@ -56,8 +56,8 @@ WindowCatalogue makeCatalogue()
             .objectName = "lexikon", .title = "Chemie-Lexikon ", .clientWidth = 9105, .clientHeight = 6690,
             .flags = kMinMax, .fixedFrame = false, .icon = forms::picture::waterIcon, .background = {},
             .placement = Placement::CentreOverOwner, .position = {},
-            .controls = forms::Lexikon::controls(), .lines = forms::Lexikon::lines(), .closeButtonKeepsReference = false},
-         OpenedBy::Menu, &make<forms::Lexikon>},
+            .controls = forms::LexikonForm::controls(), .lines = forms::LexikonForm::lines(), .closeButtonKeepsReference = false},
+         OpenedBy::Menu, &make<forms::LexikonForm>},
         {Window::Hilfe, {
             .objectName = "Hilfe", .title = "Hilfe", .clientWidth = 6690, .clientHeight = 4290,
             .flags = kMinMax, .fixedFrame = false, .icon = forms::picture::helpIcon, .background = {},
@@ -80,15 +80,15 @@ WindowCatalogue makeCatalogue()
             .objectName = "spannung", .title = "Elektrochemische Spannungsreihe, Standardpotentiale", .clientWidth = 11880, .clientHeight = 6915,
             .flags = kMinMax, .fixedFrame = false, .icon = forms::picture::waterIcon, .background = {},
             .placement = Placement::CentreOnScreen, .position = {},
-            .controls = forms::Spannung::controls(), .lines = {}, .closeButtonKeepsReference = false},
-         OpenedBy::Menu, &make<forms::Spannung>},
+            .controls = forms::SpannungForm::controls(), .lines = {}, .closeButtonKeepsReference = false},
+         OpenedBy::Menu, &make<forms::SpannungForm>},
         // About's OK only unloads it; the next "&Info" shows the same window.
         {Window::frmAbout, {
             .objectName = "frmAbout", .title = "Test-Info", .clientWidth = 5730, .clientHeight = 3120,
             .flags = kSizable | Qt::MSWindowsFixedSizeDialogHint, .fixedFrame = true, .icon = forms::picture::aboutIconSquare, .background = {},
             .placement = Placement::FixedOnScreen, .position = {2340, 1935},
-            .controls = forms::FrmAbout::controls(), .lines = forms::FrmAbout::lines(), .closeButtonKeepsReference = true},
-         OpenedBy::Menu, &make<forms::FrmAbout>},
+            .controls = forms::AboutForm::controls(), .lines = forms::AboutForm::lines(), .closeButtonKeepsReference = true},
+         OpenedBy::Menu, &make<forms::AboutForm>},
     };
     // clang-format on
     static_assert(std::extent_v<decltype(entries)> == kWindowCount,

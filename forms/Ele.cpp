@@ -10,6 +10,7 @@ namespace kemora::forms {
 namespace {
 
 // clang-format off
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
     {Kind::Label, "Label1", 0, -1, 360, 240, 1080, 330, "Element:", times(14.25, true), AutoSize},
     {Kind::Label, "elename", -1, -1, 1560, 240, 3495, 495, "Label2", times(14.25)},

@@ -11,6 +11,7 @@ namespace kemora::forms {
 namespace {
 
 // clang-format off
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
     {Kind::ListBox, "List1", -1, 0, 240, 480, 2295, 3180, {}},
     {Kind::TextBox, "Text1", -1, 1, 2880, 480, 3615, 3135,

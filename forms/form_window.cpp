@@ -44,7 +44,8 @@ void FormWindow::load()
 {
     if (loaded_)
         return;
-    build(this, description_.controls);
+    build(this, description_.controls,
+        [this](const Control &c, QWidget *parent) { return makeCustomControl(c, parent); });
     buildLines(this, description_.lines);
     const Control *closeRow = closeControl(description_.controls);
     if (!closeRow)
@@ -54,6 +55,12 @@ void FormWindow::load()
     bindControls();
     loaded_ = true;
     loadStep();
+}
+
+QWidget *FormWindow::makeCustomControl(const Control &c, QWidget *)
+{
+    reportFault(QStringLiteral("Kemora: window \"%1\" makes no control \"%2\" of its own")
+                    .arg(objectName(), qs(c.name)));
 }
 
 void FormWindow::showModal()

@@ -80,6 +80,9 @@ protected:
     virtual void loadStep() { }
     // Frees data that only lives while the window is loaded.
     virtual void unloadStep() { }
+    // Makes the control of a Kind::Custom row of the window's table; the
+    // builder names, places and stacks it. No window has one unless it says so.
+    virtual QWidget *makeCustomControl(const Control &c, QWidget *parent);
 
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -89,7 +92,7 @@ protected:
 private:
     void place();
 
-    const WindowDescription &description_;
+    const WindowDescription description_;
     bool loaded_ = false;
 };
 

@@ -11,6 +11,7 @@ namespace {
 
 // Focusable controls first, in keyboard order.
 // clang-format off
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
     {Kind::Button, "cmdOK", -1, 0, 4320, 2640, 1260, 345, "&OK", kStandardFont, Default | Cancel | Close},
     {Kind::Picture, "picIcon", -1, 1, 240, 240, 540, 735, {}, kStandardFont, Bordered | NoFocus},
@@ -20,6 +21,7 @@ constexpr Control kControls[] = {
     {Kind::Label, "Label3", -1, 8, 1080, 1800, 4215, 375, "Fragen und Fehlermeldungen: support@kemora.example"},
 };
 
+// name, index, x1, y1, x2, y2, colour, width
 constexpr Line kLines[] = {
     {"Line1", 1, 90, 2520, 5654, 2520, LineColor::Grey, 1},
     {"Line1", 0, 120, 2520, 5669, 2520, LineColor::White, 2},
@@ -28,17 +30,17 @@ constexpr Line kLines[] = {
 
 } // namespace
 
-std::span<const Control> FrmAbout::controls()
+std::span<const Control> AboutForm::controls()
 {
     return kControls;
 }
 
-std::span<const Line> FrmAbout::lines()
+std::span<const Line> AboutForm::lines()
 {
     return kLines;
 }
 
-void FrmAbout::bindControls()
+void AboutForm::bindControls()
 {
     auto *icon = bindControl<FormPicture>(this, "picIcon");
     icon->setPicture(picture::aboutIcon);
@@ -48,7 +50,7 @@ void FrmAbout::bindControls()
     ui_.cmdOK = bindControl<QPushButton>(this, "cmdOK");
 }
 
-void FrmAbout::loadStep()
+void AboutForm::loadStep()
 {
     setWindowTitle(qs(kAppTitle));
     ui_.lblVersion->setText(qs(versionText()));

@@ -12,6 +12,7 @@ namespace {
 
 // Focusable controls in keyboard order: lb_wort, Text, cmd_exit, cmd_help, copy.
 // clang-format off
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
     {Kind::Label, "Label1", -1, 0, 0, 0, 9015, 615, "Textdatenbank", arial(26.25, true), AlignCenter},
     {Kind::ListBox, "lb_wort", -1, 1, 240, 1200, 2775, 4545, {}, kStandardFont, Sorted},
@@ -22,6 +23,7 @@ constexpr Control kControls[] = {
     {Kind::Button, "copy", -1, 6, 6480, 6120, 2175, 375, "&Kopieren"},
 };
 
+// name, index, x1, y1, x2, y2, colour, width
 constexpr Line kLines[] = {
     {"Line1", -1, 120, 720, 9000, 720},
     {"Line2", -1, 120, 720, 9000, 720, LineColor::WindowBackground, 2},
@@ -30,17 +32,17 @@ constexpr Line kLines[] = {
 
 } // namespace
 
-std::span<const Control> Lexikon::controls()
+std::span<const Control> LexikonForm::controls()
 {
     return kControls;
 }
 
-std::span<const Line> Lexikon::lines()
+std::span<const Line> LexikonForm::lines()
 {
     return kLines;
 }
 
-void Lexikon::bindControls()
+void LexikonForm::bindControls()
 {
     ui_.lb_wort = bindControl<FormList>(this, "lb_wort");
     ui_.lbl_headline = bindControl<QLabel>(this, "lbl_headline");
@@ -48,23 +50,23 @@ void Lexikon::bindControls()
     // What a screen reader calls the controls that no caption names.
     ui_.lb_wort->setAccessibleName(QStringLiteral("Begriffe"));
     ui_.Text->setAccessibleName(QStringLiteral("Erklärung"));
-    connect(ui_.lb_wort, &QListWidget::itemSelectionChanged, this, &Lexikon::termSelected);
+    connect(ui_.lb_wort, &QListWidget::itemSelectionChanged, this, &LexikonForm::termSelected);
     // "&Hilfe" (cmd_help) has no action of its own: no secondary window opens another.
-    connect(bindControl<QPushButton>(this, "copy"), &QPushButton::clicked, this, &Lexikon::copyClicked);
+    connect(bindControl<QPushButton>(this, "copy"), &QPushButton::clicked, this, &LexikonForm::copyClicked);
 }
 
-void Lexikon::loadStep()
+void LexikonForm::loadStep()
 {
     ui_.lb_wort->setEntries(table_.fill(kGlossaryEntries));
     ui_.lb_wort->setFocus();
 }
 
-void Lexikon::unloadStep()
+void LexikonForm::unloadStep()
 {
     table_.drop();
 }
 
-void Lexikon::termSelected()
+void LexikonForm::termSelected()
 {
     const QListWidgetItem *item = ui_.lb_wort->selectedEntry();
     const GlossaryEntry *e = item ? table_.find(item->text()) : nullptr;
@@ -74,7 +76,7 @@ void Lexikon::termSelected()
     ui_.Text->setPlainText(qs(e->text1) + qs(e->text2) + qs(e->text3));
 }
 
-void Lexikon::copyClicked()
+void LexikonForm::copyClicked()
 {
     putOnClipboard(ui_.Text->toPlainText());
 }

@@ -14,7 +14,7 @@ class QPlainTextEdit;
 
 namespace kemora::forms {
 
-class Lexikon final : public FormWindow {
+class LexikonForm final : public FormWindow {
     Q_OBJECT
 public:
     using FormWindow::FormWindow;

@@ -219,6 +219,7 @@ constexpr std::array<Placeholder, 2> kPlaceholders = {{
     {102, 1320, 5160, 255, 495, "Actinoide", 102},
 }};
 
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
     {Kind::Label, "Label4", 0, -1, 240, 840, 1095, 255, "Hauptgruppe"},
     {Kind::Label, "Label5", 0, -1, 120, 1200, 1095, 375, "     I            II"},
@@ -242,6 +243,7 @@ constexpr Control kControls[] = {
     {Kind::Picture, "Image1", -1, -1, 4320, 120, 2820, 570, {}},
 };
 
+// name, index, x1, y1, x2, y2, colour, width
 constexpr Line kLines[] = {
     {"Line1", -1, 120, 720, 11400, 720},
     {"Line2", -1, 120, 720, 11400, 720, LineColor::WindowBackground, 2},

@@ -11,12 +11,13 @@ namespace kemora::forms {
 
 namespace {
 
-// kind, name, index, tab, left, top, width, height, caption, font, flags
 // clang-format off
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kRControls[] = {
     {Kind::ListBox, "List1", -1, 0, 120, 240, 8655, 5520, {}},
     {Kind::Button, "leave", -1, 1, 6720, 5880, 2055, 375, "&verlassen", kStandardFont, Close},
 };
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kSControls[] = {
     {Kind::ListBox, "List1", -1, 0, 120, 240, 11295, 5520, {}},
     {Kind::Button, "leave", -1, 1, 9360, 5880, 2055, 375, "&verlassen", kStandardFont, Close},

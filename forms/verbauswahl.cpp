@@ -18,6 +18,7 @@ constexpr std::string_view kTempTip = "z=zersetzlich / subl. = sublimiert";
 
 // Focusable controls are listed in their keyboard order.
 // clang-format off
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
     {Kind::Label, "Label1", -1, -1, 0, 120, 11580, 660, "Verbindungen", arial(24, true), AlignCenter},
     {Kind::ListBox, "lb_name", -1, 0, 240, 960, 2775, 4155, {}, kStandardFont, Sorted},
@@ -49,6 +50,7 @@ constexpr Control kControls[] = {
     {Kind::Button, "Command1", -1, 25, 3480, 6120, 1335, 495, "&Kopieren"},
 };
 
+// name, index, x1, y1, x2, y2, colour, width
 constexpr Line kLines[] = {
     {"Line1", -1, 0, 720, 11640, 720},
     {"Line2", -1, 0, 720, 11640, 720, LineColor::WindowBackground, 2},

@@ -96,6 +96,8 @@ bool isOfKind(const QWidget *w, Kind kind)
         return qobject_cast<const forms::FormPicture *>(w);
     case Kind::Frame:
         return qobject_cast<const QFrame *>(w);
+    case Kind::Custom:
+        return true; // whatever the window makes
     }
     return false;
 }

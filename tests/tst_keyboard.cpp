@@ -436,10 +436,10 @@ void TestKeyboard::spokenNames_data()
 void TestKeyboard::spokenNames()
 {
     QFETCH(QString, window);
-    std::unique_ptr<forms::FrmSplash> splash;
+    std::unique_ptr<forms::SplashForm> splash;
     QWidget *w = nullptr;
     if (window == QLatin1String("frmSplash")) {
-        splash = std::make_unique<forms::FrmSplash>();
+        splash = std::make_unique<forms::SplashForm>();
         splash->load();
         w = splash.get();
     } else if (window == QLatin1String("mainForm")) {

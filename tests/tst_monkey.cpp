@@ -890,7 +890,7 @@ public:
         // from the window's own idea of it: the glossary's box as it stands;
         // every value shown on a panel and its description.
         const QString copied = clipboard->text();
-        if (qobject_cast<forms::Lexikon *>(window)) {
+        if (qobject_cast<forms::LexikonForm *>(window)) {
             const QString text = control<QPlainTextEdit>(window, "Text")->toPlainText();
             if (copied != text)
                 return QStringLiteral("Kopieren in lexikon put %1 characters on the clipboard instead of %2")
@@ -1114,7 +1114,7 @@ void TestMonkey::initTestCase()
     // The splash first: keys without a character and right clicks leave it up,
     // then a character or a left click on its picture goes on.
     app::startUp();
-    forms::FrmSplash *splash = app::windows().frmSplash.get();
+    forms::SplashForm *splash = app::windows().frmSplash.get();
     QVERIFY(splash);
     QCoreApplication::processEvents();
     const int noise = m.below(12);

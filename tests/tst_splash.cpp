@@ -31,7 +31,7 @@ private slots:
 };
 
 namespace {
-forms::FrmSplash *splash()
+forms::SplashForm *splash()
 {
     return app::windows().frmSplash.get();
 }
@@ -131,7 +131,7 @@ void TestSplash::clicks()
 void TestSplash::leftAloneStaysUp()
 {
     splash()->show();
-    QSignalSpy dismissed(splash(), &forms::FrmSplash::dismissed);
+    QSignalSpy dismissed(splash(), &forms::SplashForm::dismissed);
     // Nothing that could end it later: no timer of the splash or its controls.
     QList<QObject *> owners {splash()};
     for (QObject *child : splash()->findChildren<QObject *>())
