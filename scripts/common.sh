@@ -34,9 +34,15 @@ kemora_install_packages() {
 }
 
 # kemora_build BUILD_DIR [cmake options...]
+# With KEMORA_FRESH=1 (as CI sets it) the folder is configured afresh, its
+# CMake cache dropped, so that nothing an earlier run chose carries over.
 kemora_build() {
   local dir=$1
   shift
-  cmake -S "$KEMORA_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  local fresh=()
+  if [ "${KEMORA_FRESH:-0}" = 1 ]; then
+    fresh=(--fresh)
+  fi
+  cmake "${fresh[@]}" -S "$KEMORA_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir" --parallel "$(nproc)"
 }
