@@ -79,10 +79,8 @@ const std::array<Phrase, 64> kRPhrases = exactly<64, Phrase>({
 });
 
 // No entries for 10, 11, 19, 31, 32, 44, 54, 55 and 58. S 42 ends in a blank.
-const std::array<Phrase, 53> kSPhrases = {{
-    { .number = 1, .text = "Unter Verschluss aufbewahren" },
 const std::array<Phrase, 53> kSPhrases = exactly<53, Phrase>({
-    { .number = 1, .text = "Unter Verschluß aufbewahren" },
+    { .number = 1, .text = "Unter Verschluss aufbewahren" },
     { .number = 2, .text = "Darf nicht in die Hände von Kindern gelangen" },
     { .number = 3, .text = "Kühl aufbewahren" },
     { .number = 4, .text = "Von Wohnplätzen fernhalten" },

@@ -6,7 +6,6 @@
 #include "data/element_record.h"
 #include "forms/mainForm.h"
 
-#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -193,11 +192,7 @@ void TestMainForm::buttonTextsAgreeWithTheElementRecords()
     // checked against the element records rather than the button table, so
     // that two swapped or mistyped rows of the table show. A record's name may
     // carry the form it describes ("Kohlenstoff (Graphit)"); the button names
-    // the element. The design spells a few names its own way, which the
-    // window keeps.
-    const QHash<QString, QString> designSpelling
-        = {{"f", "Flour"}, {"sr", "Stroncium"}, {"mo", "Molydän"}, {"cs", "Cäsium"}, {"bi", "Bsimut"},
-            {"fr", "Frnacium"}, {"ho", "Holium"}, {"pa", "Protactinium"}, {"u", "Uranium"}};
+    // the element.
     QStringList wrong;
     int checked = 0;
     for (const auto *button : main_->findChildren<QPushButton *>()) {
@@ -221,7 +216,7 @@ void TestMainForm::buttonTextsAgreeWithTheElementRecords()
                          .arg(name, button->text())
                          .arg(z)
                          .arg(symbol);
-        if (button->toolTip() != element && button->toolTip() != designSpelling.value(name))
+        if (button->toolTip() != element)
             wrong << QStringLiteral("%1: tooltip %2 for %3").arg(name, button->toolTip(), element);
         if (button->accessibleName() != button->toolTip())
             wrong << QStringLiteral("%1: spoken as %2").arg(name, button->accessibleName());
