@@ -1,5 +1,6 @@
-// The application's set-up, shared by the program, its tests, the benchmarks
-// and the screenshot tool, and the checks for a display before it starts.
+// The application's set-up, shared by the program, its tests and the
+// benchmarks; the run of the program from start to end, shared by main() and
+// the start-up benchmark; the checks for a display before it starts.
 #pragma once
 
 #include <functional>

@@ -61,7 +61,8 @@ public:
     void unload(bool releaseReference = false);
 
     // Builds and binds the controls and runs the load step, without showing
-    // the window. Throws MissingControl if the table and the code disagree.
+    // the window. Throws FormFault (MissingControl, if the table and the code
+    // disagree) for the one place in app/ that opens windows to catch.
     void load();
 
     // The colour the window paints behind its controls, if it has one.

@@ -43,7 +43,7 @@ std::span<const Line> AboutForm::lines()
 void AboutForm::bindControls()
 {
     auto *icon = bindControl<FormPicture>(this, "picIcon");
-    icon->setPicture(picture::aboutIcon);
+    icon->setPicture(QLatin1String(picture::aboutIcon));
     icon->setAccessibleName(QStringLiteral("Becherglas mit zwei Glasstäben"));
     ui_.lblTitle = bindControl<QLabel>(this, "lblTitle");
     ui_.lblVersion = bindControl<QLabel>(this, "lblVersion");

@@ -44,10 +44,10 @@ SplashForm::SplashForm()
 
     build(this, kControls);
     auto *logo = bindControl<FormPicture>(this, "imgLogo");
-    logo->setPicture(picture::splashLogo);
+    logo->setPicture(QLatin1String(picture::splashLogo));
     logo->setAccessibleName(QStringLiteral("Handschriftliche Reaktionsgleichungen"));
     auto *molecules = bindControl<FormPicture>(this, "Image1");
-    molecules->setPicture(picture::splashMolecules);
+    molecules->setPicture(QLatin1String(picture::splashMolecules));
     molecules->setAccessibleName(QStringLiteral("Kugel-Stab-Modelle von Ethan und Ethen"));
     // The small picture has no behaviour: a click on it does not go on.
     connect(logo, &FormPicture::clicked, this, &SplashForm::dismissed);

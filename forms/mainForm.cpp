@@ -307,7 +307,7 @@ MainForm::MainForm()
 {
     setObjectName(QStringLiteral("mainForm"));
     setWindowTitle(qs(kAppTitle));
-    setWindowIcon(pictureIcon(picture::mainIcon));
+    setWindowIcon(pictureIcon(QLatin1String(picture::mainIcon)));
 
     // The client area never stretches or moves: a larger window only shows
     // more of the light-blue background around it.
@@ -325,7 +325,7 @@ MainForm::MainForm()
     build(canvas, kControls);
     buildLines(canvas, kLines);
     auto *title = bindControl<FormPicture>(canvas, "Image1");
-    title->setPicture(picture::title);
+    title->setPicture(QLatin1String(picture::title));
     title->setAccessibleName(QStringLiteral("Kemora"));
     buildElementButtons(canvas);
     buildMenu();

@@ -10,8 +10,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 kemora_install_packages
-kemora_build "$KEMORA_ROOT/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKEMORA_SANITIZE=ON -DKEMORA_WERROR=ON
+kemora_build sanitize
 
 # Stop at the first report, leaks included, and say where. Leak checking needs
 # no ptrace permission on this machine; the suite runs clean without any
