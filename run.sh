@@ -3,5 +3,5 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 kemora_install_packages
-kemora_build "$KEMORA_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+kemora_build dev
 exec "$KEMORA_ROOT/build/kemora"

@@ -4,6 +4,6 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 kemora_install_packages
-kemora_build "$KEMORA_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEMORA_WERROR=ON
+kemora_build ci
 cd "$KEMORA_ROOT/build"
 ctest --output-on-failure --parallel "$(nproc)"

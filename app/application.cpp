@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include "app/navigation.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
@@ -158,6 +160,29 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 void reportMissingDisplayCleanly()
 {
     previousHandler = qInstallMessageHandler(messageHandler);
+}
+
+int run(int &argc, char **argv, const RunHooks &hooks)
+{
+    const auto step = [&](const char *name) {
+        if (hooks.stepDone)
+            hooks.stepDone(name);
+    };
+    if (!displayAvailable())
+        return 1;
+    reportMissingDisplayCleanly();
+    step("display");
+    const std::unique_ptr<QApplication> app = hooks.makeApplication
+        ? hooks.makeApplication(argc, argv)
+        : std::make_unique<QApplication>(argc, argv);
+    step("application");
+    setUpApplication(*app);
+    step("application set up");
+    startUp();
+    step("splash shown");
+    const int result = hooks.exec ? hooks.exec(*app) : QApplication::exec();
+    closeAll();
+    return result;
 }
 
 bool displayAvailable()

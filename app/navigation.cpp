@@ -2,7 +2,48 @@
 
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace kemora::app {
+
+namespace {
+
+void printAndEnd(const QString &message)
+{
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    // At once: the half-built window and the event loop are no place to go on.
+    std::_Exit(70);
+}
+
+FaultHandler faultHandler = printAndEnd;
+
+// Runs a step that makes windows; a fault of the program ends in endWithFault().
+template <class Step> bool guarded(Step step)
+{
+    try {
+        step();
+        return true;
+    } catch (const forms::FormFault &fault) {
+        endWithFault(QString::fromUtf8(fault.what()));
+        return false;
+    }
+}
+
+} // namespace
+
+FaultHandler setFaultHandler(FaultHandler handler)
+{
+    const FaultHandler previous = faultHandler;
+    faultHandler = handler ? handler : printAndEnd;
+    return previous;
+}
+
+void endWithFault(const QString &message)
+{
+    faultHandler(message);
+}
 
 WindowReferences &windows()
 {
@@ -17,12 +58,14 @@ WindowReferences &windows()
     return references;
 }
 
-void startUp()
+namespace {
+
+void startSplash()
 {
     auto &refs = windows();
-    refs.frmSplash = new forms::FrmSplash();
+    refs.frmSplash = new forms::SplashForm();
     QObject::connect(
-        refs.frmSplash, &forms::FrmSplash::dismissed, refs.frmSplash, [] { closeSplash(); },
+        refs.frmSplash, &forms::SplashForm::dismissed, refs.frmSplash, [] { closeSplash(); },
         Qt::QueuedConnection);
     refs.frmSplash->load();
     refs.frmSplash->show();
@@ -30,41 +73,24 @@ void startUp()
     refs.frmSplash->setFocus();
 }
 
-void closeSplash()
+void createMainForm()
 {
     auto &refs = windows();
-    if (!refs.frmSplash)
-        return;
-    refs.frmSplash->hide();
-    refs.frmSplash->deleteLater();
-    refs.frmSplash = nullptr;
-    if (!refs.mainForm) {
-        auto *main = new forms::MainForm();
-        refs.mainForm = main;
-        main->setAttribute(Qt::WA_DeleteOnClose, false);
-        QObject::connect(main, &forms::MainForm::commandChosen, main, [](const QString &command) {
-            if (const WindowEntry *e = entryForCommand(command.toStdString()))
-                open(e->window);
-        });
-        QObject::connect(main, &forms::MainForm::elementChosen, main, [] { open(Window::Ele); });
-        // Unloading the main window empties its reference; with no window
-        // left the program ends.
-        QObject::connect(main, &forms::MainForm::unloaded, main, [main] {
-            windows().mainForm = nullptr;
-            main->deleteLater();
-        });
-    }
-    // First shown centred on the screen.
-    forms::centreOnScreen(refs.mainForm);
-    refs.mainForm->show();
-    refs.mainForm->activateWindow();
+    auto *main = new forms::MainForm();
+    refs.mainForm = main;
+    main->setAttribute(Qt::WA_DeleteOnClose, false);
+    QObject::connect(main, &forms::MainForm::commandChosen, main, [](Window window) { open(window); });
+    QObject::connect(main, &forms::MainForm::elementChosen, main, [] { open(Window::Ele); });
+    // Unloading the main window empties its reference; with no window
+    // left the program ends.
+    QObject::connect(main, &forms::MainForm::unloaded, main, [main] {
+        windows().mainForm = nullptr;
+        main->deleteLater();
+    });
 }
 
-void open(Window window)
+void createAndShow(Window window, QPointer<forms::FormWindow> &reference)
 {
-    if (openSecondaryWindow())
-        return; // one secondary window at a time, modal over the main window
-    QPointer<forms::FormWindow> &reference = windows()[window];
     if (!reference) {
         const WindowEntry &e = entry(window);
         // The main window owns it and takes it along when it goes.
@@ -83,6 +109,43 @@ void open(Window window)
         });
     }
     reference->showModal();
+}
+
+} // namespace
+
+void startUp()
+{
+    verifyCatalogue();
+    guarded(startSplash);
+}
+
+void closeSplash()
+{
+    auto &refs = windows();
+    if (!refs.frmSplash)
+        return;
+    refs.frmSplash->hide();
+    refs.frmSplash->deleteLater();
+    refs.frmSplash = nullptr;
+    if (!refs.mainForm && !guarded(createMainForm))
+        return;
+    // First shown centred on the screen.
+    forms::centreOnScreen(refs.mainForm);
+    refs.mainForm->show();
+    refs.mainForm->activateWindow();
+}
+
+void open(Window window)
+{
+    if (openSecondaryWindow())
+        return; // one secondary window at a time, modal over the main window
+    QPointer<forms::FormWindow> &reference = windows()[window];
+    const bool shown = guarded([&] { createAndShow(window, reference); });
+    if (!shown) {
+        // Whatever was built of it goes; the program cannot show it.
+        delete reference.data();
+        reference = nullptr;
+    }
 }
 
 forms::FormWindow *openSecondaryWindow()

@@ -19,7 +19,7 @@
 namespace kemora::app {
 
 struct WindowReferences {
-    QPointer<forms::FrmSplash> frmSplash;
+    QPointer<forms::SplashForm> frmSplash;
     QPointer<forms::MainForm> mainForm;
     std::array<QPointer<forms::FormWindow>, kWindowCount> secondary;
 
@@ -47,5 +47,15 @@ forms::FormWindow *openSecondaryWindow();
 
 // Drops every window; the program's end (and the tests' clean-up).
 void closeAll();
+
+// A fault of the program found while a window is made (a forms::FormFault:
+// a control its code binds but its table lacks, a frame or picture that does
+// not exist) never goes through Qt's event loop: the functions above catch
+// it and end here. By default the message, which names the window and the
+// control, goes to standard error and the program ends with status 70; a test
+// puts a handler of its own in place and gets the previous one back.
+using FaultHandler = void (*)(const QString &message);
+FaultHandler setFaultHandler(FaultHandler handler);
+void endWithFault(const QString &message);
 
 } // namespace kemora::app

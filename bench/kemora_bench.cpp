@@ -17,6 +17,7 @@
 #include "app/application.h"
 #include "app/navigation.h"
 #include "bench/bench_support.h"
+#include "tests/open_window.h"
 
 #include <QMenuBar>
 #include <QPushButton>
@@ -278,12 +279,8 @@ void closeSecondary(bool byCloseBox)
     if (byCloseBox) {
         w->close();
     } else {
-        for (const app::WindowEntry &t : app::catalogue()) {
-            if (w->objectName() == forms::qs(t.description.objectName)) {
-                clickIn(w->findChild<QPushButton *>(forms::qs(t.description.closeButton)));
-                break; // the window may be gone now
-            }
-        }
+        const forms::Control *close = forms::closeControl(w->description().controls);
+        clickIn(qobject_cast<QPushButton *>(forms::findControl(w, close->name, close->index)));
     }
     settle();
 }
@@ -372,11 +369,11 @@ int latency(int reps)
     // Repetitions outermost, so that every window is measured throughout the run.
     for (int i = 0; i < reps; ++i) {
         for (const app::WindowEntry &t : app::catalogue()) {
-            if (t.menuCommand.empty())
+            const forms::MenuItem *command = app::menuCommand(t.window);
+            if (!command)
                 continue;
-            QAction *action = mainWindow()->findChild<QAction *>(forms::qs(t.menuCommand));
-            record("menu " + std::string(t.menuCommand) + " → " + std::string(t.description.objectName),
-                timeToPaint(forms::qs(t.description.objectName), [action] { action->trigger(); }));
+            record("menu " + std::string(command->name) + " → " + std::string(t.description.objectName),
+                timeToPaint(forms::qs(t.description.objectName), [&t] { drive::openAsUser(t.window); }));
             closeSecondary(i % 2 == 1);
         }
         for (QPushButton *button : elements) {
@@ -483,10 +480,7 @@ int cycles(int count, const QString &only)
         for (const app::WindowEntry &t : app::catalogue()) {
             if (!only.isEmpty() && only != forms::qs(t.description.objectName))
                 continue;
-            if (!t.menuCommand.empty())
-                mainWindow()->findChild<QAction *>(forms::qs(t.menuCommand))->trigger();
-            else
-                clickIn(elements.at(i % elements.size()));
+            drive::openAsUser(t.window, elements.at(i % elements.size())->objectName().toStdString());
             settle();
             // Both ways out: the close button drops the window, the close box keeps it.
             closeSecondary(i % 2 == 1);

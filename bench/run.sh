@@ -13,7 +13,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 kemora_install_packages
-kemora_build "$KEMORA_ROOT/build-bench" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKEMORA_WERROR=ON
+kemora_build bench
 
 BENCH="$KEMORA_ROOT/build-bench/bench/kemora_bench"
 MONKEY="$KEMORA_ROOT/build-bench/tests/tst_monkey"

@@ -3,12 +3,13 @@
 // between, so a part that continues into the next one ends with its blank.
 // Texts use only characters that also exist in Windows-1252.
 #include "data/glossary.h"
+#include "data/exact_table.h"
 #include "data/version.h"
 
 namespace kemora {
 
 // clang-format off
-const std::array<GlossaryEntry, kGlossaryTerms> kGlossaryEntries = {{
+const std::array<GlossaryEntry, kGlossaryTerms> kGlossaryEntries = exactly<kGlossaryTerms, GlossaryEntry>({
     // 1
     {
         .word = "Chemische Elemente",
@@ -439,9 +440,9 @@ const std::array<GlossaryEntry, kGlossaryTerms> kGlossaryEntries = {{
         .text2 = "",
         .text3 = "",
     },
-}};
+});
 
-const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = {{
+const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = exactly<kHelpTopics, HelpTopic>({
     // 1
     {
         .title = "Einleitung",
@@ -522,7 +523,7 @@ const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = {{
                  "genauen Beschreibung des Fehlers an fehler@kemora.example. Fragen zum "
                  "Programm richten Sie bitte an support@kemora.example.",
     },
-}};
+});
 // clang-format on
 
 } // namespace kemora

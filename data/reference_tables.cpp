@@ -6,11 +6,12 @@
 // spelling, as the 2001 list prints them ("Unter Verschluss").
 // Runs of dots stand where the label names a substance or value.
 #include "data/reference_tables.h"
+#include "data/exact_table.h"
 
 namespace kemora {
 
 // clang-format off
-const std::array<Phrase, 64> kRPhrases = {{
+const std::array<Phrase, 64> kRPhrases = exactly<64, Phrase>({
     { .number = 1, .text = "In trockenem Zustand explosionsfähig" },
     { .number = 2, .text = "Durch Schlag, Reibung, Feuer oder andere Zündquellen explosionsfähig" },
     { .number = 3, .text = "Durch Schlag, Reibung, Feuer oder andere Zündquellen besonders explosionsfähig" },
@@ -75,10 +76,10 @@ const std::array<Phrase, 64> kRPhrases = {{
     { .number = 62, .text = "Kann möglicherweise die Fortpflanzungsfähigkeit beeinträchtigen" },
     { .number = 63, .text = "Kann das Kind im Mutterleib möglicherweise schädigen" },
     { .number = 64, .text = "Kann Säuglinge über die Muttermilch schädigen" },
-}};
+});
 
 // No entries for 10, 11, 19, 31, 32, 44, 54, 55 and 58. S 42 ends in a blank.
-const std::array<Phrase, 53> kSPhrases = {{
+const std::array<Phrase, 53> kSPhrases = exactly<53, Phrase>({
     { .number = 1, .text = "Unter Verschluss aufbewahren" },
     { .number = 2, .text = "Darf nicht in die Hände von Kindern gelangen" },
     { .number = 3, .text = "Kühl aufbewahren" },
@@ -132,10 +133,10 @@ const std::array<Phrase, 53> kSPhrases = {{
     { .number = 60, .text = "Dieses Produkt und sein Behälter sind als gefährlicher Abfall zu entsorgen" },
     { .number = 61, .text = "Freisetzung in die Umwelt vermeiden. Besondere Anweisungen einholen/Sicherheitsdatenblatt zu Rate ziehen" },
     { .number = 62, .text = "Bei Verschlucken kein Erbrechen herbeiführen. Sofort ärztlichen Rat einholen und Verpackung oder dieses Etikett vorzeigen" },
-}};
+});
 
 // From the most negative to the most positive potential; E° in volts.
-const std::array<HalfReaction, kSeriesRows> kElectrochemicalSeries = {{
+const std::array<HalfReaction, kSeriesRows> kElectrochemicalSeries = exactly<kSeriesRows, HalfReaction>({
     { .left = "Li⁺ + e⁻", .right = "Li(s)", .potential = "-3,04" },  // 1
     { .left = "Ca + 2OH⁻", .right = "Ca(OH)₂ + 2e⁻", .potential = "-3,03" },  // 2
     { .left = "K⁺ + e⁻", .right = "K(s)", .potential = "-2,92" },  // 3
@@ -173,7 +174,7 @@ const std::array<HalfReaction, kSeriesRows> kElectrochemicalSeries = {{
     { .left = "H₂O₂ + 2H⁺ + 2e⁻", .right = "2H₂O", .potential = "1,776" },  // 35
     { .left = "O₂ + H₂O", .right = "O₃ + 2H⁺ + 2e⁻", .potential = "2,07" },  // 36
     { .left = "F₂(g) + 2e⁻", .right = "2F⁻", .potential = "2,87" },  // 37
-}};
+});
 // clang-format on
 
 } // namespace kemora

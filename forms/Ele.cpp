@@ -2,8 +2,6 @@
 
 #include "data/element_record.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -12,6 +10,7 @@ namespace kemora::forms {
 namespace {
 
 // clang-format off
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
     {Kind::Label, "Label1", 0, -1, 360, 240, 1080, 330, "Element:", times(14.25, true), AutoSize},
     {Kind::Label, "elename", -1, -1, 1560, 240, 3495, 495, "Label2", times(14.25)},
@@ -36,8 +35,30 @@ constexpr Control kControls[] = {
     {Kind::Label, "lbl_elekkonv", -1, -1, 3000, 3240, 3015, 255, "Label3", times(12)},
     // Focus order: Text, Command1, cmd_druck.
     {Kind::TextBox, "Text", -1, 0, 120, 3720, 8415, 3015, "Text1", sansSerif(9.75), ReadOnly | WordWrap},
-    {Kind::Button, "Command1", -1, 1, 6840, 2280, 1695, 495, "&OK"},
+    {Kind::Button, "Command1", -1, 1, 6840, 2280, 1695, 495, "&OK", kStandardFont, Close},
     {Kind::Button, "cmd_druck", -1, 2, 5280, 2280, 1455, 495, "&Kopieren"},
+};
+
+// One row of the panel: its caption (a member of the control array Label1,
+// or elekkonv), its value label, the record's field and the unit after it.
+// From top to bottom, left to right, as the clipboard lists them.
+// caption, caption index, value, field, unit
+constexpr struct PanelRow {
+    std::string_view caption;
+    int captionIndex;
+    std::string_view value;
+    std::string_view ElementValues::*field;
+    std::string_view unit;
+} kRows[] = {
+    {"Label1", 0, "elename", &ElementValues::name, ""},
+    {"Label1", 1, "smbo_lbl", &ElementValues::smbo, ""},
+    {"Label1", 3, "ordzahl_lbl", &ElementValues::ordzahl, ""},
+    {"Label1", 2, "elek_lbl", &ElementValues::elek, ""},
+    {"Label1", 4, "atom", &ElementValues::atommasse, ""},
+    {"Label1", 7, "dicht_lbl", &ElementValues::dicht, ""},
+    {"Label1", 5, "schmelz_lbl", &ElementValues::schmelzpunkt, " °C"},
+    {"Label1", 6, "sied_lbl", &ElementValues::siedepunkt, " °C"},
+    {"elekkonv", -1, "lbl_elekkonv", &ElementValues::konfig, ""},
 };
 // clang-format on
 
@@ -50,48 +71,22 @@ std::span<const Control> EleForm::controls()
 
 void EleForm::bindControls()
 {
-    ui_.elename = bindControl<QLabel>(this, "elename");
-    ui_.smbo_lbl = bindControl<QLabel>(this, "smbo_lbl");
-    ui_.ordzahl_lbl = bindControl<QLabel>(this, "ordzahl_lbl");
-    ui_.elek_lbl = bindControl<QLabel>(this, "elek_lbl");
-    ui_.atom = bindControl<QLabel>(this, "atom");
-    ui_.dicht_lbl = bindControl<QLabel>(this, "dicht_lbl");
-    ui_.schmelz_lbl = bindControl<QLabel>(this, "schmelz_lbl");
-    ui_.sied_lbl = bindControl<QLabel>(this, "sied_lbl");
-    ui_.lbl_elekkonv = bindControl<QLabel>(this, "lbl_elekkonv");
+    static_assert(std::size(kRows) == kPanelRows, "one bound pair of labels per row of the table");
+    for (std::size_t i = 0; i < kPanelRows; ++i)
+        ui_.rows[i] = {bindControl<QLabel>(this, kRows[i].caption, kRows[i].captionIndex),
+            bindControl<QLabel>(this, kRows[i].value)};
     ui_.text = bindControl<QPlainTextEdit>(this, "Text");
     // What a screen reader calls the description box, which no caption names.
     ui_.text->setAccessibleName(QStringLiteral("Beschreibung"));
-    // The panel from top to bottom, left to right; the captions are the
-    // control array Label1 and, for the configuration, elekkonv.
-    ui_.rows = {{
-        {bindControl<QLabel>(this, "Label1", 0), ui_.elename},
-        {bindControl<QLabel>(this, "Label1", 1), ui_.smbo_lbl},
-        {bindControl<QLabel>(this, "Label1", 3), ui_.ordzahl_lbl},
-        {bindControl<QLabel>(this, "Label1", 2), ui_.elek_lbl},
-        {bindControl<QLabel>(this, "Label1", 4), ui_.atom},
-        {bindControl<QLabel>(this, "Label1", 7), ui_.dicht_lbl},
-        {bindControl<QLabel>(this, "Label1", 5), ui_.schmelz_lbl},
-        {bindControl<QLabel>(this, "Label1", 6), ui_.sied_lbl},
-        {bindControl<QLabel>(this, "elekkonv"), ui_.lbl_elekkonv},
-    }};
     connect(bindControl<QPushButton>(this, "cmd_druck"), &QPushButton::clicked, this, &EleForm::copyClicked);
 }
 
 void EleForm::loadStep()
 {
     const ElementRecord &e = current_element;
-    const QString celsius = QStringLiteral(" °C");
     setWindowTitle(QStringLiteral("Element Info: ") + qs(e.name));
-    ui_.elename->setText(qs(e.name));
-    ui_.smbo_lbl->setText(qs(e.smbo));
-    ui_.elek_lbl->setText(qs(e.elek));
-    ui_.atom->setText(qs(e.atommasse));
-    ui_.schmelz_lbl->setText(qs(e.schmelzpunkt) + celsius);
-    ui_.sied_lbl->setText(qs(e.siedepunkt) + celsius);
-    ui_.dicht_lbl->setText(qs(e.dicht));
-    ui_.lbl_elekkonv->setText(qs(e.konfig));
-    ui_.ordzahl_lbl->setText(qs(e.ordzahl));
+    for (std::size_t i = 0; i < kPanelRows; ++i)
+        ui_.rows[i].second->setText(qs(e.*kRows[i].field) + qs(kRows[i].unit));
     ui_.text->setPlainText(qs(e.beschr1) + qs(e.beschr2) + qs(e.beschr3) + qs(e.beschr4) + qs(e.beschr5));
     ui_.text->setFocus();
 }
@@ -109,8 +104,7 @@ QString EleForm::clipboardText() const
 
 void EleForm::copyClicked()
 {
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(clipboardText());
+    putOnClipboard(clipboardText());
 }
 
 } // namespace kemora::forms

@@ -31,12 +31,13 @@ protected:
 private:
     void copyClicked();
 
+    // The rows of the panel; Ele.cpp's row table has exactly as many.
+    static constexpr std::size_t kPanelRows = 9;
+
     struct Ui {
-        QLabel *elename, *smbo_lbl, *ordzahl_lbl, *elek_lbl, *atom, *dicht_lbl, *schmelz_lbl, *sied_lbl,
-            *lbl_elekkonv;
         QPlainTextEdit *text;
-        // caption and value of each row, as the clipboard lists them
-        std::array<std::pair<QLabel *, QLabel *>, 9> rows;
+        // caption and value of each row, in the order of the row table
+        std::array<std::pair<QLabel *, QLabel *>, kPanelRows> rows;
     } ui_ {};
 };
 

@@ -11,17 +11,16 @@ namespace kemora::forms {
 namespace {
 
 // clang-format off
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
     {Kind::ListBox, "List1", -1, 0, 240, 480, 2295, 3180, {}},
     {Kind::TextBox, "Text1", -1, 1, 2880, 480, 3615, 3135,
      "Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an.", kStandardFont, WordWrap},
-    {Kind::Button, "Command1", -1, 2, 4680, 3840, 1815, 375, "&verlassen"},
+    {Kind::Button, "Command1", -1, 2, 4680, 3840, 1815, 375, "&verlassen", kStandardFont, Close},
 };
 // clang-format on
 
 } // namespace
-
-HilfeForm::~HilfeForm() = default;
 
 std::span<const Control> HilfeForm::controls()
 {
@@ -40,30 +39,20 @@ void HilfeForm::bindControls()
 
 void HilfeForm::loadStep()
 {
-    table_ = std::make_unique<std::array<HelpTopic, kHelpSlots>>();
-    std::copy(kHelpTopicTable.begin(), kHelpTopicTable.end(), table_->begin());
-    QStringList titles;
-    for (int slot = 0; slot < kHelpTopics; ++slot)
-        titles << qs((*table_)[static_cast<std::size_t>(slot)].title);
-    ui_.List1->setEntries(titles);
+    ui_.List1->setEntries(table_.fill(kHelpTopicTable));
     ui_.List1->setFocus();
 }
 
 void HilfeForm::unloadStep()
 {
-    table_.reset();
+    table_.drop();
 }
 
 void HilfeForm::topicSelected()
 {
     const QListWidgetItem *item = ui_.List1->selectedEntry();
-    if (!item || !table_)
-        return;
-    for (int slot = 0; slot < kHelpTopics; ++slot) {
-        const HelpTopic &t = (*table_)[static_cast<std::size_t>(slot)];
-        if (qs(t.title) == item->text())
-            ui_.Text1->setPlainText(qs(t.text1) + qs(t.text2));
-    }
+    if (const HelpTopic *t = item ? table_.find(item->text()) : nullptr)
+        ui_.Text1->setPlainText(qs(t->text1) + qs(t->text2));
 }
 
 } // namespace kemora::forms

@@ -4,6 +4,7 @@
 
 #include "data/glossary.h"
 #include "forms/form_window.h"
+#include "forms/keyed_text.h"
 
 #include <array>
 #include <memory>
@@ -16,7 +17,6 @@ class HilfeForm final : public FormWindow {
     Q_OBJECT
 public:
     using FormWindow::FormWindow;
-    ~HilfeForm() override;
 
     static std::span<const Control> controls();
 
@@ -34,7 +34,7 @@ private:
         QPlainTextEdit *Text1;
     } ui_ {};
     // The window's own table: 30 slots, 1 to 7 filled while it is loaded.
-    std::unique_ptr<std::array<HelpTopic, kHelpSlots>> table_;
+    KeyedTexts<HelpTopic, kHelpSlots, &HelpTopic::title> table_;
 };
 
 } // namespace kemora::forms

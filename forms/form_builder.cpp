@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCollator>
+#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -42,10 +43,13 @@ QWidget *parentFor(QWidget *canvas, const Control &c)
     if (c.parent.empty())
         return canvas;
     auto *frame = canvas->findChild<QWidget *>(qs(c.parent));
-    return frame ? frame : canvas;
+    if (!frame)
+        reportFault(QStringLiteral("Kemora: window \"%1\" has no frame \"%2\" for its control \"%3\"")
+                        .arg(canvas->window()->objectName(), qs(c.parent), qs(c.name)));
+    return frame;
 }
 
-Qt::Alignment alignmentFor(unsigned flags)
+Qt::Alignment alignmentFor(Flags flags)
 {
     if (flags & AlignRight)
         return Qt::AlignRight | Qt::AlignTop;
@@ -65,9 +69,14 @@ QWidget *makeLabel(const Control &c, QWidget *parent)
     return label;
 }
 
-QWidget *makeWidget(const Control &c, QWidget *parent)
+QWidget *makeWidget(const Control &c, QWidget *parent, const CustomControl &custom)
 {
     switch (c.kind) {
+    case Kind::Custom:
+        if (!custom)
+            reportFault(QStringLiteral("Kemora: window \"%1\" makes no control \"%2\" of its own")
+                            .arg(parent->window()->objectName(), qs(c.name)));
+        return custom(c, parent);
     case Kind::Label:
         return makeLabel(c, parent);
     case Kind::Button: {
@@ -180,77 +189,6 @@ void applyControl(QWidget *w, const Control &c)
     w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
 }
 
-FormList::FormList(bool sorted, QWidget *parent)
-    : QListWidget(parent)
-    , sorted_(sorted)
-{
-}
-
-void FormList::setEntries(QStringList entries)
-{
-    if (sorted_) {
-        QCollator collator(QLocale(QLocale::German, QLocale::Germany));
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::stable_sort(entries.begin(), entries.end(),
-            [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
-    }
-    clear();
-    addItems(entries);
-}
-
-QListWidgetItem *FormList::selectedEntry() const
-{
-    const auto items = selectedItems();
-    return items.isEmpty() ? nullptr : items.front();
-}
-
-void FormList::keyPressEvent(QKeyEvent *event)
-{
-    // With nothing chosen yet, the first move chooses an end of the list
-    // instead of the entry after an invisible current row.
-    if (count() > 0 && selectedItems().isEmpty() && event->modifiers() == Qt::NoModifier) {
-        switch (event->key()) {
-        case Qt::Key_Down:
-        case Qt::Key_Up:
-        case Qt::Key_Home:
-        case Qt::Key_PageDown:
-        case Qt::Key_PageUp:
-            setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-            event->accept();
-            return;
-        case Qt::Key_End:
-            setCurrentRow(count() - 1, QItemSelectionModel::ClearAndSelect);
-            event->accept();
-            return;
-        default:
-            break;
-        }
-    }
-    QListWidget::keyPressEvent(event);
-}
-
-void FormList::focusInEvent(QFocusEvent *event)
-{
-    QListWidget::focusInEvent(event);
-    // Qt makes the first row current when a list gets the focus; without a
-    // selection that row would wear the focus frame as if it were chosen.
-    if (selectedItems().isEmpty())
-        selectionModel()->clearCurrentIndex();
-}
-
-void FormButton::keyPressEvent(QKeyEvent *event)
-{
-    // Qt lets Enter press only default and auto-default buttons; auto-default
-    // ones would also wear the default frame whenever they have the focus.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        event->accept();
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
-}
-
 QString withoutAccessKeys(const QString &caption)
 {
     QString plain;
@@ -266,76 +204,6 @@ QString withoutAccessKeys(const QString &caption)
     return plain;
 }
 
-namespace {
-
-QRect availableArea(const QWidget *window)
-{
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
-QMargins marginsAround(const QWidget *window)
-{
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-        frame.bottom() - client.bottom()};
-}
-
-} // namespace
-
-QMargins frameMargins(const QWidget *window)
-{
-    const QMargins own = marginsAround(window);
-    if (!own.isNull() || window->isVisible() || (window->windowFlags() & Qt::FramelessWindowHint))
-        return own;
-    // Not shown yet: the window system has not told the frame. A framed
-    // window on the screen, the owner first, has the frame it will get.
-    QWidgetList candidates = QApplication::topLevelWidgets();
-    if (const QWidget *owner = window->parentWidget())
-        candidates.prepend(owner->window());
-    for (const QWidget *other : candidates) {
-        if (other != window && other->isVisible() && !(other->windowFlags() & Qt::FramelessWindowHint)) {
-            const QMargins margins = marginsAround(other);
-            if (!margins.isNull())
-                return margins;
-        }
-    }
-    return {};
-}
-
-QRect expectedFrame(const QWidget *window)
-{
-    // pos() is where the frame goes, also for a window that is not shown yet;
-    // frameGeometry() of such a window may still hold its earlier place.
-    const QMargins m = frameMargins(window);
-    return {window->pos(), window->size().grownBy(m)};
-}
-
-void centreOnScreen(QWidget *window)
-{
-    const QRect area = availableArea(window);
-    if (area.isEmpty())
-        return;
-    QRect frame = expectedFrame(window);
-    frame.moveCenter(area.center());
-    window->move(frame.topLeft());
-    keepOnScreen(window);
-}
-
-void keepOnScreen(QWidget *window)
-{
-    const QRect area = availableArea(window);
-    if (area.isEmpty())
-        return;
-    const QRect frame = expectedFrame(window);
-    QPoint topLeft = frame.topLeft();
-    topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - frame.width())));
-    topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - frame.height())));
-    if (topLeft != frame.topLeft())
-        window->move(topLeft);
-}
-
 QWidget *findControl(const QWidget *window, std::string_view name, int index)
 {
     const auto found = window->findChildren<QWidget *>(qs(name));
@@ -344,6 +212,18 @@ QWidget *findControl(const QWidget *window, std::string_view name, int index)
             return w;
     }
     return nullptr;
+}
+
+const Control *closeControl(std::span<const Control> controls)
+{
+    const auto found
+        = std::find_if(controls.begin(), controls.end(), [](const Control &c) { return c.flags & Close; });
+    return found == controls.end() ? nullptr : &*found;
+}
+
+void reportFault(const QString &message)
+{
+    throw FormFault(message.toStdString());
 }
 
 void reportMissingControl(const QWidget *window, std::string_view name, int index, const char *type)
@@ -356,11 +236,11 @@ void reportMissingControl(const QWidget *window, std::string_view name, int inde
     throw MissingControl(message.toStdString());
 }
 
-void build(QWidget *canvas, std::span<const Control> controls)
+void build(QWidget *canvas, std::span<const Control> controls, const CustomControl &custom)
 {
     std::vector<std::pair<int, QWidget *>> keyboardOrder;
     for (const Control &c : controls) {
-        QWidget *w = makeWidget(c, parentFor(canvas, c));
+        QWidget *w = makeWidget(c, parentFor(canvas, c), custom);
         applyControl(w, c);
         if (c.tab != kNoTab && w->focusPolicy() != Qt::NoFocus)
             keyboardOrder.emplace_back(c.tab, w);
@@ -383,101 +263,6 @@ void buildLines(QWidget *canvas, std::span<const Line> lines)
         line->lower();
         line->show();
     }
-}
-
-void FormLabel::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
-void FormLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
-FormPicture::FormPicture(QWidget *parent)
-    : QWidget(parent)
-{
-}
-
-void FormPicture::setPicture(const QString &resource)
-{
-    resource_ = resource;
-    rendered_ = QPixmap();
-    update();
-}
-
-void FormPicture::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    QRect area = rect();
-    if (bordered_) {
-        QStyleOptionFrame option;
-        option.initFrom(this);
-        option.rect = rect();
-        option.lineWidth = 2;
-        option.state |= QStyle::State_Sunken;
-        style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
-        area = rect().adjusted(2, 2, -2, -2);
-    }
-    if (resource_.isEmpty())
-        return;
-    if (rendered_.isNull() || rendered_.deviceIndependentSize().toSize() != area.size()
-        || rendered_.devicePixelRatio() != devicePixelRatioF())
-        rendered_ = picturePixmap(resource_, area.size(), devicePixelRatioF());
-    painter.drawPixmap(area.topLeft(), rendered_);
-}
-
-void FormPicture::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (event->button() == Qt::LeftButton)
-        emit clicked();
-}
-
-FormLine::FormLine(const Line &line, QWidget *parent)
-    : QWidget(parent)
-    , line_(px(line.x1), px(line.y1), px(line.x2), px(line.y2))
-    , role_(line.color)
-    , width_(line.width)
-{
-    setObjectName(qs(line.name));
-    if (line.index >= 0)
-        setProperty("index", line.index);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_TranslucentBackground);
-    // The widget covers the line's bounding box; a line of width w covers the
-    // pixel rows (or columns) from its coordinate to coordinate + w - 1.
-    const QRect box = QRect(line_.p1(), line_.p2()).normalized();
-    setGeometry(box.adjusted(0, 0, width_ - 1, width_ - 1));
-}
-
-QColor FormLine::color() const
-{
-    switch (role_) {
-    case LineColor::WindowText:
-        return palette().color(QPalette::WindowText);
-    case LineColor::WindowBackground:
-        return palette().color(QPalette::Base);
-    case LineColor::Grey:
-        return QColor(0x80, 0x80, 0x80);
-    case LineColor::White:
-        return QColor(0xff, 0xff, 0xff);
-    }
-    return Qt::black;
-}
-
-void FormLine::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    const QPoint origin = pos();
-    const QRect span = QRect(line_.p1() - origin, line_.p2() - origin).normalized();
-    // Axis-parallel lines are filled as rectangles so they stay whole device-
-    // independent pixels wide, crisp at any scale.
-    if (line_.y1() == line_.y2())
-        painter.fillRect(QRect(span.left(), span.top(), span.width(), width_), color());
-    else
-        painter.fillRect(QRect(span.left(), span.top(), width_, span.height()), color());
 }
 
 } // namespace kemora::forms

@@ -2,7 +2,9 @@
 
 #include "forms/pictures.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -11,6 +13,14 @@
 
 namespace kemora::forms {
 
+void putOnClipboard(const QString &text)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(text);
+    }
+}
+
 FormWindow::FormWindow(const WindowDescription &description, QWidget *owner)
     : QDialog(owner)
     , description_(description)
@@ -18,6 +28,9 @@ FormWindow::FormWindow(const WindowDescription &description, QWidget *owner)
     setObjectName(qs(description.objectName));
     setWindowTitle(qs(description.title));
     setWindowFlags(description.flags);
+    if (!description.icon.empty() && !QFile::exists(qs(description.icon)))
+        reportFault(
+            QStringLiteral("Kemora: window \"%1\" has no icon %2").arg(objectName(), qs(description.icon)));
     setWindowIcon(pictureIcon(qs(description.icon)));
     // Most windows have an ordinary sizable frame; their controls keep their
     // places, and a larger window only shows more background.
@@ -31,13 +44,23 @@ void FormWindow::load()
 {
     if (loaded_)
         return;
-    build(this, description_.controls);
+    build(this, description_.controls,
+        [this](const Control &c, QWidget *parent) { return makeCustomControl(c, parent); });
     buildLines(this, description_.lines);
-    auto *close = bindControl<QPushButton>(this, description_.closeButton);
+    const Control *closeRow = closeControl(description_.controls);
+    if (!closeRow)
+        reportMissingControl(this, "(marked Close)", -1, "QPushButton");
+    auto *close = bindControl<QPushButton>(this, closeRow->name, closeRow->index);
     connect(close, &QPushButton::clicked, this, [this] { unload(!description_.closeButtonKeepsReference); });
     bindControls();
     loaded_ = true;
     loadStep();
+}
+
+QWidget *FormWindow::makeCustomControl(const Control &c, QWidget *)
+{
+    reportFault(QStringLiteral("Kemora: window \"%1\" makes no control \"%2\" of its own")
+                    .arg(objectName(), qs(c.name)));
 }
 
 void FormWindow::showModal()

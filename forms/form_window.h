@@ -36,9 +36,13 @@ struct WindowDescription {
     QPoint position; // twips, for Placement::FixedOnScreen
     std::span<const Control> controls;
     std::span<const Line> lines;
-    std::string_view closeButton; // the window's close (or OK) button
+    // The close (or OK) button is the control marked Close in `controls`.
     bool closeButtonKeepsReference; // true: the button only unloads the window
 };
+
+// What "&Kopieren" does in every window: the text replaces what the clipboard
+// held (cleared first, so no other format of the old contents stays behind).
+void putOnClipboard(const QString &text);
 
 class FormWindow : public QDialog {
     Q_OBJECT
@@ -57,7 +61,8 @@ public:
     void unload(bool releaseReference = false);
 
     // Builds and binds the controls and runs the load step, without showing
-    // the window. Throws MissingControl if the table and the code disagree.
+    // the window. Throws FormFault (MissingControl, if the table and the code
+    // disagree) for the one place in app/ that opens windows to catch.
     void load();
 
     // The colour the window paints behind its controls, if it has one.
@@ -76,6 +81,9 @@ protected:
     virtual void loadStep() { }
     // Frees data that only lives while the window is loaded.
     virtual void unloadStep() { }
+    // Makes the control of a Kind::Custom row of the window's table; the
+    // builder names, places and stacks it. No window has one unless it says so.
+    virtual QWidget *makeCustomControl(const Control &c, QWidget *parent);
 
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -85,7 +93,7 @@ protected:
 private:
     void place();
 
-    const WindowDescription &description_;
+    const WindowDescription description_;
     bool loaded_ = false;
 };
 

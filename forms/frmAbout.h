@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace kemora::forms {
 
-class FrmAbout final : public FormWindow {
+class AboutForm final : public FormWindow {
     Q_OBJECT
 public:
     using FormWindow::FormWindow;

@@ -20,6 +20,7 @@ constexpr int kClientHeight = 4245;
 
 // Table order is the stacking order, bottom to top.
 // clang-format off
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
     {Kind::Frame, "Frame1", -1, -1, 150, 60, 7080, 4050, {}},
     {Kind::Picture, "imgLogo", -1, -1, -240, 120, 7335, 4185, {}, kStandardFont, NoFlags, {}, "Frame1"},
@@ -33,7 +34,7 @@ constexpr Control kControls[] = {
 
 } // namespace
 
-FrmSplash::FrmSplash()
+SplashForm::SplashForm()
 {
     setObjectName(QStringLiteral("frmSplash"));
     // No title bar and no taskbar entry.
@@ -43,13 +44,13 @@ FrmSplash::FrmSplash()
 
     build(this, kControls);
     auto *logo = bindControl<FormPicture>(this, "imgLogo");
-    logo->setPicture(picture::splashLogo);
+    logo->setPicture(QLatin1String(picture::splashLogo));
     logo->setAccessibleName(QStringLiteral("Handschriftliche Reaktionsgleichungen"));
     auto *molecules = bindControl<FormPicture>(this, "Image1");
-    molecules->setPicture(picture::splashMolecules);
+    molecules->setPicture(QLatin1String(picture::splashMolecules));
     molecules->setAccessibleName(QStringLiteral("Kugel-Stab-Modelle von Ethan und Ethen"));
     // The small picture has no behaviour: a click on it does not go on.
-    connect(logo, &FormPicture::clicked, this, &FrmSplash::dismissed);
+    connect(logo, &FormPicture::clicked, this, &SplashForm::dismissed);
 
     frame_ = bindControl<QFrame>(this, "Frame1");
     frame_->installEventFilter(this);
@@ -59,7 +60,7 @@ FrmSplash::FrmSplash()
         w->setFocusPolicy(Qt::NoFocus);
 }
 
-void FrmSplash::load()
+void SplashForm::load()
 {
     const int right = version_->geometry().right();
     version_->setText(qs(versionText()));
@@ -97,7 +98,7 @@ bool typesCharacter(const QKeyEvent *event)
 
 } // namespace
 
-void FrmSplash::keyPressEvent(QKeyEvent *event)
+void SplashForm::keyPressEvent(QKeyEvent *event)
 {
     if (typesCharacter(event)) {
         event->accept();
@@ -107,7 +108,7 @@ void FrmSplash::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-bool FrmSplash::eventFilter(QObject *watched, QEvent *event)
+bool SplashForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched == frame_) {
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
@@ -118,7 +119,7 @@ bool FrmSplash::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void FrmSplash::paintEvent(QPaintEvent *)
+void SplashForm::paintEvent(QPaintEvent *)
 {
     // The fixed dialog border around the client area: the classic raised
     // edge, light and black outside, midlight and dark grey inside. Each line

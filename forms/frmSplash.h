@@ -11,10 +11,10 @@ class QLabel;
 
 namespace kemora::forms {
 
-class FrmSplash final : public QWidget {
+class SplashForm final : public QWidget {
     Q_OBJECT
 public:
-    FrmSplash();
+    SplashForm();
 
     // Sets the version text, then fills the element table.
     void load();

@@ -1,7 +1,5 @@
 #include "forms/lexikon.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,16 +12,18 @@ namespace {
 
 // Focusable controls in keyboard order: lb_wort, Text, cmd_exit, cmd_help, copy.
 // clang-format off
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
     {Kind::Label, "Label1", -1, 0, 0, 0, 9015, 615, "Textdatenbank", arial(26.25, true), AlignCenter},
     {Kind::ListBox, "lb_wort", -1, 1, 240, 1200, 2775, 4545, {}, kStandardFont, Sorted},
     {Kind::Label, "lbl_headline", -1, 2, 3240, 960, 5655, 375, {}, arial(14.25, true)},
     {Kind::TextBox, "Text", -1, 3, 3240, 1440, 5535, 4335, {}, kStandardFont, WordWrap},
-    {Kind::Button, "cmd_exit", -1, 4, 360, 6120, 2175, 375, "&verlassen"},
+    {Kind::Button, "cmd_exit", -1, 4, 360, 6120, 2175, 375, "&verlassen", kStandardFont, Close},
     {Kind::Button, "cmd_help", -1, 5, 3360, 6120, 2175, 375, "&Hilfe"},
     {Kind::Button, "copy", -1, 6, 6480, 6120, 2175, 375, "&Kopieren"},
 };
 
+// name, index, x1, y1, x2, y2, colour, width
 constexpr Line kLines[] = {
     {"Line1", -1, 120, 720, 9000, 720},
     {"Line2", -1, 120, 720, 9000, 720, LineColor::WindowBackground, 2},
@@ -32,19 +32,17 @@ constexpr Line kLines[] = {
 
 } // namespace
 
-Lexikon::~Lexikon() = default;
-
-std::span<const Control> Lexikon::controls()
+std::span<const Control> LexikonForm::controls()
 {
     return kControls;
 }
 
-std::span<const Line> Lexikon::lines()
+std::span<const Line> LexikonForm::lines()
 {
     return kLines;
 }
 
-void Lexikon::bindControls()
+void LexikonForm::bindControls()
 {
     ui_.lb_wort = bindControl<FormList>(this, "lb_wort");
     ui_.lbl_headline = bindControl<QLabel>(this, "lbl_headline");
@@ -52,48 +50,35 @@ void Lexikon::bindControls()
     // What a screen reader calls the controls that no caption names.
     ui_.lb_wort->setAccessibleName(QStringLiteral("Begriffe"));
     ui_.Text->setAccessibleName(QStringLiteral("Erklärung"));
-    connect(ui_.lb_wort, &QListWidget::itemSelectionChanged, this, &Lexikon::termSelected);
+    connect(ui_.lb_wort, &QListWidget::itemSelectionChanged, this, &LexikonForm::termSelected);
     // "&Hilfe" (cmd_help) has no action of its own: no secondary window opens another.
-    connect(bindControl<QPushButton>(this, "copy"), &QPushButton::clicked, this, &Lexikon::copyClicked);
+    connect(bindControl<QPushButton>(this, "copy"), &QPushButton::clicked, this, &LexikonForm::copyClicked);
 }
 
-void Lexikon::loadStep()
+void LexikonForm::loadStep()
 {
-    table_ = std::make_unique<std::array<GlossaryEntry, kGlossarySlots>>();
-    std::copy(kGlossaryEntries.begin(), kGlossaryEntries.end(), table_->begin());
-    QStringList words;
-    for (int slot = 0; slot < kGlossaryTerms; ++slot)
-        words << qs((*table_)[static_cast<std::size_t>(slot)].word);
-    ui_.lb_wort->setEntries(words);
+    ui_.lb_wort->setEntries(table_.fill(kGlossaryEntries));
     ui_.lb_wort->setFocus();
 }
 
-void Lexikon::unloadStep()
+void LexikonForm::unloadStep()
 {
-    table_.reset();
+    table_.drop();
 }
 
-void Lexikon::termSelected()
+void LexikonForm::termSelected()
 {
     const QListWidgetItem *item = ui_.lb_wort->selectedEntry();
-    if (!item || !table_)
+    const GlossaryEntry *e = item ? table_.find(item->text()) : nullptr;
+    if (!e)
         return;
-    const QString key = item->text();
-    for (int slot = 0; slot < kGlossaryTerms; ++slot) {
-        const GlossaryEntry &e = (*table_)[static_cast<std::size_t>(slot)];
-        if (qs(e.word) == key) {
-            ui_.lbl_headline->setText(qs(e.word));
-            ui_.Text->setPlainText(qs(e.text1) + qs(e.text2) + qs(e.text3));
-        }
-    }
+    ui_.lbl_headline->setText(qs(e->word));
+    ui_.Text->setPlainText(qs(e->text1) + qs(e->text2) + qs(e->text3));
 }
 
-void Lexikon::copyClicked()
+void LexikonForm::copyClicked()
 {
-    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
-        clipboard->clear();
-        clipboard->setText(ui_.Text->toPlainText());
-    }
+    putOnClipboard(ui_.Text->toPlainText());
 }
 
 } // namespace kemora::forms

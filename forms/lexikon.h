@@ -5,6 +5,7 @@
 
 #include "data/glossary.h"
 #include "forms/form_window.h"
+#include "forms/keyed_text.h"
 
 #include <array>
 #include <memory>
@@ -13,11 +14,10 @@ class QPlainTextEdit;
 
 namespace kemora::forms {
 
-class Lexikon final : public FormWindow {
+class LexikonForm final : public FormWindow {
     Q_OBJECT
 public:
     using FormWindow::FormWindow;
-    ~Lexikon() override;
 
     static std::span<const Control> controls();
     static std::span<const Line> lines();
@@ -38,7 +38,7 @@ private:
         QPlainTextEdit *Text;
     } ui_ {};
     // The window's own table: 100 slots, 1 to 39 filled while it is loaded.
-    std::unique_ptr<std::array<GlossaryEntry, kGlossarySlots>> table_;
+    KeyedTexts<GlossaryEntry, kGlossarySlots, &GlossaryEntry::word> table_;
 };
 
 } // namespace kemora::forms

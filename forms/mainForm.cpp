@@ -21,6 +21,25 @@ namespace kemora::forms {
 
 namespace {
 
+// The main menu. "&Texte" and "&Verbindungen" act directly from the menu bar.
+// name, text, menu it sits in, kind, window it opens
+// clang-format off
+constexpr MenuItem kMenu[] = {
+    {"mnuDatei", "D&atei", {}, MenuKind::Menu},
+    {"mnuend", "beenden", "mnuDatei", MenuKind::Quit},
+    {"mnu_tafeln", "Ta&feln", {}, MenuKind::Menu},
+    {"mmnu_gefahr", "Gefahrstoffe", "mnu_tafeln", MenuKind::Menu},
+    {"mnu_s", "Sicherheitsratschläge (S-Sätze)", "mmnu_gefahr", MenuKind::Open, Window::S_saetze},
+    {"mnu_r", "Gefahrenhinweise (R-Sätze)", "mmnu_gefahr", MenuKind::Open, Window::r_saetze},
+    {"mnuSpannung", "Elektrochemische Spannungsreihe", "mnu_tafeln", MenuKind::Open, Window::spannung},
+    {"mnueTexte", "&Texte", {}, MenuKind::Open, Window::lexikon},
+    {"mnuverbind", "&Verbindungen", {}, MenuKind::Open, Window::verbauswahl},
+    {"mnuHilfe", "?", {}, MenuKind::Menu},
+    {"mnuhelp", "&Hilfe", "mnuHilfe", MenuKind::Open, Window::Hilfe},
+    {"mnuinfo", "&Info", "mnuHilfe", MenuKind::Open, Window::frmAbout},
+};
+// clang-format on
+
 constexpr int kClientWidth = 11490;
 constexpr int kClientHeight = 7740;
 const QColor kBackground(192, 192, 255); // &H00FFC0C0&
@@ -200,6 +219,7 @@ constexpr std::array<Placeholder, 2> kPlaceholders = {{
     {102, 1320, 5160, 255, 495, "Actinoide", 102},
 }};
 
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
     {Kind::Label, "Label4", 0, -1, 240, 840, 1095, 255, "Hauptgruppe"},
     {Kind::Label, "Label5", 0, -1, 120, 1200, 1095, 375, "     I            II"},
@@ -223,6 +243,7 @@ constexpr Control kControls[] = {
     {Kind::Picture, "Image1", -1, -1, 4320, 120, 2820, 570, {}},
 };
 
+// name, index, x1, y1, x2, y2, colour, width
 constexpr Line kLines[] = {
     {"Line1", -1, 120, 720, 11400, 720},
     {"Line2", -1, 120, 720, 11400, 720, LineColor::WindowBackground, 2},
@@ -286,7 +307,7 @@ MainForm::MainForm()
 {
     setObjectName(QStringLiteral("mainForm"));
     setWindowTitle(qs(kAppTitle));
-    setWindowIcon(pictureIcon(picture::mainIcon));
+    setWindowIcon(pictureIcon(QLatin1String(picture::mainIcon)));
 
     // The client area never stretches or moves: a larger window only shows
     // more of the light-blue background around it.
@@ -304,7 +325,7 @@ MainForm::MainForm()
     build(canvas, kControls);
     buildLines(canvas, kLines);
     auto *title = bindControl<FormPicture>(canvas, "Image1");
-    title->setPicture(picture::title);
+    title->setPicture(QLatin1String(picture::title));
     title->setAccessibleName(QStringLiteral("Kemora"));
     buildElementButtons(canvas);
     buildMenu();
@@ -345,40 +366,46 @@ void MainForm::buildElementButtons(QWidget *canvas)
     focusOrder.front().second->setFocus();
 }
 
+std::span<const MenuItem> MainForm::menu()
+{
+    return kMenu;
+}
+
 void MainForm::buildMenu()
 {
     QMenuBar *bar = new KeyboardMenuBar(this);
     setMenuBar(bar);
-    auto named = [](auto *object, const char *name) {
-        object->setObjectName(QString::fromLatin1(name));
-        return object;
-    };
-    // Every other command opens a window: the program knows which.
-    auto command = [this](QAction *action) {
-        connect(
-            action, &QAction::triggered, this, [this, action] { emit commandChosen(action->objectName()); });
-    };
-
-    QMenu *datei = named(bar->addMenu(QStringLiteral("D&atei")), "mnuDatei");
-    connect(named(datei->addAction(QStringLiteral("beenden")), "mnuend"), &QAction::triggered, this,
-        &QWidget::close);
-
-    QMenu *tafeln = named(bar->addMenu(QStringLiteral("Ta&feln")), "mnu_tafeln");
-    QMenu *gefahr = named(tafeln->addMenu(QStringLiteral("Gefahrstoffe")), "mmnu_gefahr");
-    command(named(gefahr->addAction(QStringLiteral("Sicherheitsratschläge (S-Sätze)")), "mnu_s"));
-    command(named(gefahr->addAction(QStringLiteral("Gefahrenhinweise (R-Sätze)")), "mnu_r"));
-    command(named(tafeln->addAction(QStringLiteral("Elektrochemische Spannungsreihe")), "mnuSpannung"));
-
-    // "&Texte" and "&Verbindungen" act directly from the menu bar.
-    command(named(bar->addAction(QStringLiteral("&Texte")), "mnueTexte"));
-    command(named(bar->addAction(QStringLiteral("&Verbindungen")), "mnuverbind"));
-
-    QMenu *hilfe = named(bar->addMenu(QStringLiteral("?")), "mnuHilfe");
-    command(named(hilfe->addAction(QStringLiteral("&Hilfe")), "mnuhelp"));
-    command(named(hilfe->addAction(QStringLiteral("&Info")), "mnuinfo"));
-
-    for (QMenu *menu : {datei, tafeln, gefahr, hilfe})
-        menu->menuAction()->setObjectName(menu->objectName());
+    std::vector<std::pair<std::string_view, QMenu *>> menus;
+    for (const MenuItem &item : kMenu) {
+        QWidget *parent = bar;
+        if (!item.parent.empty()) {
+            const auto found = std::find_if(
+                menus.begin(), menus.end(), [&](const auto &m) { return m.first == item.parent; });
+            if (found == menus.end())
+                reportFault(QStringLiteral("Kemora: the main menu puts \"%1\" into \"%2\", which it lists "
+                                           "nowhere before")
+                                .arg(qs(item.name), qs(item.parent)));
+            parent = found->second;
+        }
+        const QString text = qs(item.text);
+        QAction *action = nullptr;
+        if (item.kind == MenuKind::Menu) {
+            QMenu *menu = parent == bar ? bar->addMenu(text) : static_cast<QMenu *>(parent)->addMenu(text);
+            menu->setObjectName(qs(item.name));
+            menus.emplace_back(item.name, menu);
+            action = menu->menuAction();
+        } else {
+            action = parent == bar ? bar->addAction(text) : static_cast<QMenu *>(parent)->addAction(text);
+        }
+        action->setObjectName(qs(item.name));
+        if (item.kind == MenuKind::Quit) {
+            connect(action, &QAction::triggered, this, &QWidget::close);
+        } else if (item.kind == MenuKind::Open) {
+            // The program knows how to open the window.
+            const Window window = item.opens;
+            connect(action, &QAction::triggered, this, [this, window] { emit commandChosen(window); });
+        }
+    }
 }
 
 void MainForm::keyPressEvent(QKeyEvent *event)

@@ -11,6 +11,19 @@ namespace kemora::forms {
 
 namespace {
 
+// clang-format off
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
+constexpr Control kRControls[] = {
+    {Kind::ListBox, "List1", -1, 0, 120, 240, 8655, 5520, {}},
+    {Kind::Button, "leave", -1, 1, 6720, 5880, 2055, 375, "&verlassen", kStandardFont, Close},
+};
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
+constexpr Control kSControls[] = {
+    {Kind::ListBox, "List1", -1, 0, 120, 240, 11295, 5520, {}},
+    {Kind::Button, "leave", -1, 1, 9360, 5880, 2055, 375, "&verlassen", kStandardFont, Close},
+};
+// clang-format on
+
 // Draws list entries with their TABs expanded to the list box's default tab
 // stops: every 32 dialog units, that is eight average character widths.
 class TabStopDelegate final : public QStyledItemDelegate {
@@ -63,15 +76,20 @@ QString phraseEntry(char letter, const Phrase &phrase)
         + QLatin1Char('\t') + qs(phrase.text);
 }
 
-PhraseWindow::PhraseWindow(
-    const WindowDescription &description, char letter, std::span<const Phrase> phrases, QWidget *owner)
+PhraseForm::PhraseForm(const WindowDescription &description, PhraseList list, QWidget *owner)
     : FormWindow(description, owner)
-    , letter_(letter)
-    , phrases_(phrases)
+    , letter_(list == PhraseList::R ? 'R' : 'S')
+    , phrases_(
+          list == PhraseList::R ? std::span<const Phrase>(kRPhrases) : std::span<const Phrase>(kSPhrases))
 {
 }
 
-void PhraseWindow::bindControls()
+std::span<const Control> PhraseForm::controls(PhraseList list)
+{
+    return list == PhraseList::R ? std::span<const Control>(kRControls) : kSControls;
+}
+
+void PhraseForm::bindControls()
 {
     List1_ = bindControl<QListWidget>(this, "List1");
     // What a screen reader calls the list: "R-Sätze" or "S-Sätze".
@@ -79,7 +97,7 @@ void PhraseWindow::bindControls()
     List1_->setItemDelegate(new TabStopDelegate(List1_));
 }
 
-void PhraseWindow::loadStep()
+void PhraseForm::loadStep()
 {
     for (const Phrase &phrase : phrases_)
         List1_->addItem(phraseEntry(letter_, phrase));

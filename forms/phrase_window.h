@@ -1,6 +1,7 @@
-// The two hazard-label windows (R-phrases, S-phrases) are built alike: one
-// list of "letter TAB number TAB text" entries in three aligned columns, and
-// "&verlassen". They differ in their entries, sizes, colours and frame buttons.
+// The two hazard-label windows, the R-phrases (on red) and the S-phrases (on
+// blue), are one form: a list of "letter TAB number TAB text" entries in
+// three aligned columns, and "&verlassen". They differ in their letter, their
+// phrases and their control table; the catalogue gives size, colour and frame.
 #pragma once
 
 #include "data/reference_tables.h"
@@ -12,12 +13,16 @@ class QListWidget;
 
 namespace kemora::forms {
 
-class PhraseWindow : public FormWindow {
-    Q_OBJECT
-protected:
-    PhraseWindow(
-        const WindowDescription &description, char letter, std::span<const Phrase> phrases, QWidget *owner);
+enum class PhraseList { R, S };
 
+class PhraseForm final : public FormWindow {
+    Q_OBJECT
+public:
+    PhraseForm(const WindowDescription &description, PhraseList list, QWidget *owner);
+
+    static std::span<const Control> controls(PhraseList list);
+
+protected:
     void bindControls() override;
     void unbindControls() override { List1_ = nullptr; }
     void loadStep() override;

@@ -26,14 +26,16 @@ constexpr qreal kMinTextSize = 12;
 constexpr qreal kMinScriptSize = 9;
 
 // clang-format off
+// The two tables come first, below the labels and the button.
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
+    {Kind::Custom, "Picture1", -1, 0, 120, 840, 5775, 5295, {}},
+    {Kind::Custom, "Picture2", -1, 1, 6000, 840, 5775, 5535, {}},
     {Kind::Label, "Label1", -1, 2, 2280, 120, 7680, 330, "Elektrochemische Spannungsreihe, Standardpotentiale", arial(14.25, true), AutoSize},
     {Kind::Label, "Label2", 0, 4, 5280, 600, 480, 195, "E° in V", kStandardFont, AutoSize},
     {Kind::Label, "Label2", 1, 5, 11040, 600, 480, 195, "E° in V", kStandardFont, AutoSize},
-    {Kind::Button, "Command1", -1, 3, 3840, 6360, 1815, 375, "&OK"},
+    {Kind::Button, "Command1", -1, 3, 3840, 6360, 1815, 375, "&OK", kStandardFont, Close},
 };
-constexpr Control kPicture1 = {Kind::Picture, "Picture1", -1, 0, 120, 840, 5775, 5295, {}};
-constexpr Control kPicture2 = {Kind::Picture, "Picture2", -1, 1, 6000, 840, 5775, 5535, {}};
 // clang-format on
 
 QFont tableFont(qreal pixelSize)
@@ -207,26 +209,27 @@ void SeriesTable::paintEvent(QPaintEvent *)
     }
 }
 
-std::span<const Control> Spannung::controls()
+std::span<const Control> SpannungForm::controls()
 {
     return kControls;
 }
 
-void Spannung::bindControls()
+QWidget *SpannungForm::makeCustomControl(const Control &c, QWidget *parent)
 {
     // The two tables are drawn by the window itself, into the picture boxes'
-    // places; they lie below the labels and the button.
+    // places.
     const std::span<const HalfReaction> all(kElectrochemicalSeries);
-    auto *left = new SeriesTable(all.first(kSeriesLeftRows), QSize(375, 343), this);
-    applyControl(left, kPicture1);
-    left->setAccessibleName(QStringLiteral("Spannungsreihe, Reihen 1 bis 18"));
-    auto *right = new SeriesTable(all.subspan(kSeriesLeftRows), QSize(373, 359), this);
-    applyControl(right, kPicture2);
-    right->setAccessibleName(QStringLiteral("Spannungsreihe, Reihen 19 bis 37"));
-    for (SeriesTable *table : {left, right}) {
-        table->lower();
-        table->show();
+    if (c.name == "Picture1") {
+        auto *left = new SeriesTable(all.first(kSeriesLeftRows), QSize(375, 343), parent);
+        left->setAccessibleName(QStringLiteral("Spannungsreihe, Reihen 1 bis 18"));
+        return left;
     }
+    if (c.name == "Picture2") {
+        auto *right = new SeriesTable(all.subspan(kSeriesLeftRows), QSize(373, 359), parent);
+        right->setAccessibleName(QStringLiteral("Spannungsreihe, Reihen 19 bis 37"));
+        return right;
+    }
+    return FormWindow::makeCustomControl(c, parent);
 }
 
 } // namespace kemora::forms

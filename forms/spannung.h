@@ -29,7 +29,7 @@ private:
 // Rich text for a formula written with Unicode sub- and superscripts.
 QString formulaHtml(const QString &formula);
 
-class Spannung final : public FormWindow {
+class SpannungForm final : public FormWindow {
     Q_OBJECT
 public:
     using FormWindow::FormWindow;
@@ -37,8 +37,9 @@ public:
     static std::span<const Control> controls();
 
 protected:
-    void bindControls() override;
+    void bindControls() override { }
     void unbindControls() override { }
+    QWidget *makeCustomControl(const Control &c, QWidget *parent) override;
 };
 
 } // namespace kemora::forms

@@ -18,10 +18,11 @@ constexpr std::string_view kTempTip = "z=zersetzlich / subl. = sublimiert";
 
 // Focusable controls are listed in their keyboard order.
 // clang-format off
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
     {Kind::Label, "Label1", -1, -1, 0, 120, 11580, 660, "Verbindungen", arial(24, true), AlignCenter},
     {Kind::ListBox, "lb_name", -1, 0, 240, 960, 2775, 4155, {}, kStandardFont, Sorted},
-    {Kind::Button, "cancel_button", -1, 1, 1920, 6120, 1335, 495, "&v&erlassen"},
+    {Kind::Button, "cancel_button", -1, 1, 1920, 6120, 1335, 495, "&v&erlassen", kStandardFont, Close},
     {Kind::ListBox, "lb_verb", -1, 3, 3120, 960, 1815, 4155, {}, kStandardFont, Sorted},
     {Kind::Label, "Label2", -1, -1, 240, 5280, 2535, 255, "Dichte gasförmiger Stoffe bei 0°C"},
     {Kind::Label, "Label4", -1, -1, 240, 5520, 4335, 255, "Aggregatzustand: g=gasförmig, l=flüssig, s=fest"},
@@ -49,6 +50,7 @@ constexpr Control kControls[] = {
     {Kind::Button, "Command1", -1, 25, 3480, 6120, 1335, 495, "&Kopieren"},
 };
 
+// name, index, x1, y1, x2, y2, colour, width
 constexpr Line kLines[] = {
     {"Line1", -1, 0, 720, 11640, 720},
     {"Line2", -1, 0, 720, 11640, 720, LineColor::WindowBackground, 2},
@@ -158,6 +160,7 @@ std::span<const Line> Verbauswahl::lines()
 
 void Verbauswahl::bindControls()
 {
+    static_assert(std::size(kRows) == kPanelRows && std::size(kReadingOrder) == kPanelRows);
     ui_.lb_name = bindControl<FormList>(this, "lb_name");
     ui_.lb_verb = bindControl<FormList>(this, "lb_verb");
     ui_.Textfeld = bindControl<QPlainTextEdit>(this, "Textfeld");
@@ -249,12 +252,8 @@ QString Verbauswahl::clipboardText() const
 
 void Verbauswahl::copyClicked()
 {
-    if (!showing_)
-        return;
-    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
-        clipboard->clear();
-        clipboard->setText(clipboardText());
-    }
+    if (showing_)
+        putOnClipboard(clipboardText());
 }
 
 } // namespace kemora::forms

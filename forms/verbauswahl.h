@@ -41,14 +41,17 @@ private:
     void showSlot(const CompoundRecord &record);
     void copyClicked();
 
+    // The rows of the panel; verbauswahl.cpp's row table has exactly as many.
+    static constexpr std::size_t kPanelRows = 10;
+
     struct Ui {
         FormList *lb_name, *lb_verb;
         QPlainTextEdit *Textfeld;
         // caption and value label of each panel row, in the order of kRows
-        std::array<std::pair<QLabel *, QLabel *>, 10> rows;
+        std::array<std::pair<QLabel *, QLabel *>, kPanelRows> rows;
     } ui_ {};
     std::unique_ptr<CompoundTable> table_;
-    std::array<QString, 10> savedCaptions_;
+    std::array<QString, kPanelRows> savedCaptions_;
     bool showing_ = false;
 };
 

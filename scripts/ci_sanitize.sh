@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Kemora and its tests with AddressSanitizer, LeakSanitizer,
-# UndefinedBehaviorSanitizer and libstdc++'s bounds checks
-# (_GLIBCXX_ASSERTIONS) into build-asan/ and runs the whole test suite there,
+# UndefinedBehaviorSanitizer, libstdc++'s bounds checks (_GLIBCXX_ASSERTIONS)
+# and assertions on (no NDEBUG, QT_FORCE_ASSERTS) into build-asan/ and runs the whole test suite there,
 # the random-input test with 10,000 steps from a fixed seed. Any report of a
 # sanitizer or a failed assertion fails the run.
 #
@@ -10,8 +10,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 kemora_install_packages
-kemora_build "$KEMORA_ROOT/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKEMORA_SANITIZE=ON -DKEMORA_WERROR=ON
+kemora_build sanitize
 
 # Stop at the first report, leaks included, and say where. Leak checking needs
 # no ptrace permission on this machine; the suite runs clean without any

@@ -19,7 +19,7 @@ fi
 limit=${KEMORA_SMOKE_TIMEOUT:-60}
 binary=${KEMORA_BINARY:-$KEMORA_ROOT/build/kemora}
 if [ -z "${KEMORA_BINARY:-}" ] && [ ! -x "$binary" ]; then
-  kemora_build "$KEMORA_ROOT/build"
+  kemora_build ci
 fi
 [ -x "$binary" ] || { echo "smoke test: no program at $binary" >&2; exit 1; }
 

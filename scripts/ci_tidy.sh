@@ -9,7 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 kemora_install_packages clang-tidy
 build=$(realpath -m "${KEMORA_BUILD_DIR:-$KEMORA_ROOT/build}")
-[ -f "$build/compile_commands.json" ] || kemora_build "$build"
+[ -f "$build/compile_commands.json" ] || kemora_build ci "$build"
 log="$build/clang-tidy.log"
 
 # The project's own .cpp files in the compile commands, as run-clang-tidy

@@ -33,10 +33,24 @@ kemora_install_packages() {
   DEBIAN_FRONTEND=noninteractive $cmd
 }
 
-# kemora_build BUILD_DIR [cmake options...]
+# kemora_build PRESET [BUILD_DIR]
+# Configures with a preset of CMakePresets.json (dev, ci, sanitize, bench),
+# in the preset's folder or BUILD_DIR, and builds incrementally. With
+# KEMORA_FRESH=1 (as CI sets it) the folder is configured afresh, its CMake
+# cache dropped, so that nothing an earlier run chose carries over.
 kemora_build() {
-  local dir=$1
-  shift
-  cmake -S "$KEMORA_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+  local preset=$1 dir=${2:-}
+  local configure=(--preset "$preset")
+  if [ "${KEMORA_FRESH:-0}" = 1 ]; then
+    configure+=(--fresh)
+  fi
+  if [ -n "$dir" ]; then
+    configure+=(-B "$dir")
+  fi
+  (cd "$KEMORA_ROOT" && cmake "${configure[@]}" >/dev/null)
+  if [ -n "$dir" ]; then
+    cmake --build "$dir" --parallel "$(nproc)"
+  else
+    (cd "$KEMORA_ROOT" && cmake --build --preset "$preset" --parallel "$(nproc)")
+  fi
 }

@@ -6,13 +6,13 @@
 #include "app/navigation.h"
 #include "forms/Ele.h"
 #include "forms/Hilfe.h"
-#include "forms/S_saetze.h"
 #include "forms/form_builder.h"
 #include "forms/frmAbout.h"
 #include "forms/lexikon.h"
-#include "forms/r_saetze.h"
+#include "forms/phrase_window.h"
 #include "forms/spannung.h"
 #include "forms/verbauswahl.h"
+#include "tests/open_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -104,11 +104,37 @@ inline void verifyNoStrayWindows()
         qPrintable(QStringLiteral("left open after the test: ") + stray.join(QStringLiteral(", "))));
 }
 
-// Chooses a menu command of the main window; returns the window it opened.
+// Opens a window as a user does (drive::openAsUser); a path that does not
+// exist fails the test with a message naming it, and gives nullptr.
+inline forms::FormWindow *openAsUser(app::Window window, std::string_view elementButton = "h")
+{
+    const drive::Opened opened = drive::openAsUser(window, elementButton);
+    if (!opened.fault.isEmpty())
+        QTest::qFail(qPrintable(opened.fault), __FILE__, __LINE__);
+    return opened.window;
+}
+
+// Chooses a menu command of the main window by its objectName; returns the
+// window it opened. A command that does not exist fails the test, naming it.
 inline forms::FormWindow *openByMenu(forms::MainForm *main, const char *action)
 {
-    main->findChild<QAction *>(QString::fromLatin1(action))->trigger();
+    auto *command = main->findChild<QAction *>(QString::fromLatin1(action));
+    if (!command) {
+        QTest::qFail(
+            qPrintable(
+                QStringLiteral("the main window has no menu command \"%1\"").arg(QLatin1String(action))),
+            __FILE__, __LINE__);
+        return nullptr;
+    }
+    command->trigger();
     return app::openSecondaryWindow();
+}
+
+// The close button of a window: the control its table marks Close.
+inline QPushButton *closeButtonOf(const forms::FormWindow *window)
+{
+    const forms::Control *row = forms::closeControl(window->description().controls);
+    return row ? qobject_cast<QPushButton *>(forms::findControl(window, row->name, row->index)) : nullptr;
 }
 
 // Closes whatever secondary window is open through its close button's path.

@@ -308,8 +308,10 @@ void TestElementData::joinsInsertNothing()
     QVERIFY(q(h.beschr1).endsWith(QStringLiteral("farblos.")));
     QVERIFY(q(h.beschr2).startsWith(QStringLiteral("Man kennt")));
     QVERIFY(joinedDescription(h).contains(QStringLiteral("farblos.Man kennt")));
-    QVERIFY(joinedDescription(elementRecord(6))
-                .startsWith(q(elementRecord(6).beschr1) + q(elementRecord(6).beschr2)));
+    // Carbon's first part ends with the diamond's figure, its second begins
+    // with the full stop after it.
+    QVERIFY(
+        joinedDescription(elementRecord(6)).contains(QStringLiteral("> 3550°C. Graphit, die beständigste")));
 }
 
 void TestElementData::selectingReplacesTheWholeRecord()

@@ -24,13 +24,19 @@ using forms::kNoTab;
 
 // clang-format off
 constexpr Control kFixtureControls[] = {
-    {Kind::Button, "cmdOK", -1, 0, 120, 120, 1200, 375, "&OK"},
+    {Kind::Button, "cmdOK", -1, 0, 120, 120, 1200, 375, "&OK", forms::kStandardFont, forms::Close},
     {Kind::Label, "lblName", -1, kNoTab, 120, 600, 1200, 255, "Name"},
     {Kind::Label, "lblValue", 2, kNoTab, 120, 900, 1200, 255, "Wert"}, // member 2 of a control array
 };
+// The same without a control marked Close.
+constexpr Control kFixtureWithoutClose[] = {
+    {Kind::Button, "cmdOK", -1, 0, 120, 120, 1200, 375, "&OK"},
+    {Kind::Label, "lblName", -1, kNoTab, 120, 600, 1200, 255, "Name"},
+    {Kind::Label, "lblValue", 2, kNoTab, 120, 900, 1200, 255, "Wert"},
+};
 // clang-format on
 
-forms::WindowDescription fixtureSpec(std::string_view closeButton)
+forms::WindowDescription fixtureSpec(bool closeMarked)
 {
     return {.objectName = "fixture",
         .title = "Fixture",
@@ -42,9 +48,8 @@ forms::WindowDescription fixtureSpec(std::string_view closeButton)
         .background = {},
         .placement = forms::Placement::SystemDefault,
         .position = {},
-        .controls = kFixtureControls,
+        .controls = closeMarked ? std::span<const Control>(kFixtureControls) : kFixtureWithoutClose,
         .lines = {},
-        .closeButton = closeButton,
         .closeButtonKeepsReference = false};
 }
 
@@ -91,6 +96,8 @@ bool isOfKind(const QWidget *w, Kind kind)
         return qobject_cast<const forms::FormPicture *>(w);
     case Kind::Frame:
         return qobject_cast<const QFrame *>(w);
+    case Kind::Custom:
+        return true; // whatever the window makes
     }
     return false;
 }
@@ -136,40 +143,33 @@ private slots:
 
 void TestFormBinding::bindingMustMatchTheTable_data()
 {
-    QTest::addColumn<QString>("closeButton"); // WindowDescription::closeButton
+    QTest::addColumn<bool>("closeMarked"); // the table marks a close button
     QTest::addColumn<QString>("name"); // what the window's code binds
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("missing"); // the control the error names; empty: it loads
-    QTest::newRow("name and type as in the table") << "cmdOK"
-                                                   << "lblName" << -1 << "QLabel"
+    QTest::newRow("name and type as in the table") << true << "lblName" << -1 << "QLabel"
                                                    << "";
-    QTest::newRow("member of a control array") << "cmdOK"
-                                               << "lblValue" << 2 << "QLabel"
+    QTest::newRow("member of a control array") << true << "lblValue" << 2 << "QLabel"
                                                << "";
-    QTest::newRow("name not in the table") << "cmdOK"
-                                           << "lblNmae" << -1 << "QLabel"
+    QTest::newRow("name not in the table") << true << "lblNmae" << -1 << "QLabel"
                                            << "\"lblNmae\" of type QLabel";
-    QTest::newRow("label bound as a button") << "cmdOK"
-                                             << "lblName" << -1 << "QPushButton"
+    QTest::newRow("label bound as a button") << true << "lblName" << -1 << "QPushButton"
                                              << "\"lblName\" of type QPushButton";
-    QTest::newRow("array member not in the table") << "cmdOK"
-                                                   << "lblValue" << 3 << "QLabel"
+    QTest::newRow("array member not in the table") << true << "lblValue" << 3 << "QLabel"
                                                    << "\"lblValue(3)\" of type QLabel";
-    QTest::newRow("close button not in the table") << "cmdClose"
-                                                   << "lblName" << -1 << "QLabel"
-                                                   << "\"cmdClose\" of type QPushButton";
+    QTest::newRow("no close button marked in the table") << false << "lblName" << -1 << "QLabel"
+                                                         << "\"(marked Close)\" of type QPushButton";
 }
 
 void TestFormBinding::bindingMustMatchTheTable()
 {
-    QFETCH(QString, closeButton);
+    QFETCH(bool, closeMarked);
     QFETCH(QString, name);
     QFETCH(int, index);
     QFETCH(QString, type);
     QFETCH(QString, missing);
-    const std::string close = closeButton.toStdString();
-    const forms::WindowDescription description = fixtureSpec(close);
+    const forms::WindowDescription description = fixtureSpec(closeMarked);
     FixtureWindow window(description, name, index, type);
     QString error;
     try {

@@ -19,6 +19,13 @@
 // only the fonts of fonts-liberation2 and fonts-dejavu-core with fixed
 // rendering settings, and shows no blinking text cursor and no mouse hover.
 // tst_golden_2x takes a few of the pictures again at scale factor 2.
+//
+// The Qt and FreeType versions the references were made with are recorded in
+// tests/golden/made-with.txt (rewritten with them); a failure names both when
+// this run's differ, since they draw text and curves a little differently.
+//
+// The screenshots in docs/screenshots are some of these pictures, taken from
+// the same states by the same test: `cmake --build build --target screenshots`.
 #include "test_support.h"
 
 #include "app/window_catalogue.h"
@@ -26,6 +33,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QImage>
 #include <QSet>
 
@@ -41,6 +49,49 @@ namespace {
 const QString kReferences = QStringLiteral(KEMORA_GOLDEN_DIR);
 const QString kOutput = QStringLiteral(KEMORA_GOLDEN_OUT);
 const QString kRegenerate = QStringLiteral("cmake --build " KEMORA_BUILD_DIR " --target update-golden");
+
+// The versions that draw the pictures, as a line each: "Qt 6.4.2".
+QString drawingVersions()
+{
+    return QStringLiteral("Qt %1\nFreeType %2\n")
+        .arg(QLatin1String(qVersion()), QStringLiteral(KEMORA_FREETYPE_VERSION));
+}
+
+const QString kMadeWith = QDir(kReferences).filePath(QStringLiteral("made-with.txt"));
+
+QString recordedVersions()
+{
+    QFile file(kMadeWith);
+    return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Why the pictures may differ without a change of the program, or nothing.
+QString versionNote()
+{
+    const QString recorded = recordedVersions();
+    if (recorded == drawingVersions())
+        return {};
+    auto oneLine = [](QString s) { return s.trimmed().replace(QLatin1Char('\n'), QLatin1String(", ")); };
+    return QStringLiteral(" The references were made with %1 (%2); this run draws with %3, which may "
+                          "render text and curves differently.")
+        .arg(recorded.isEmpty() ? QStringLiteral("unrecorded versions") : oneLine(recorded), kMadeWith,
+            oneLine(drawingVersions()));
+}
+
+// The pictures that are also the screenshots in docs/screenshots, by the
+// file name they have there.
+const QHash<QString, QString> kScreenshots = {
+    {"frmSplash", "splash.png"},
+    {"mainForm", "main-window.png"},
+    {"Ele-C", "element-carbon.png"},
+    {"verbauswahl-Kohlenstoffdioxid", "compound-carbon-dioxide.png"},
+    {"lexikon-Ueberspannung", "glossary-ueberspannung.png"},
+    {"Hilfe", "help.png"},
+    {"r_saetze", "r-phrases.png"},
+    {"S_saetze", "s-phrases.png"},
+    {"spannung", "electrochemical-series.png"},
+    {"frmAbout", "about.png"},
+};
 
 bool updating()
 {
@@ -94,18 +145,16 @@ forms::MainForm *mainWindow()
 
 forms::FormWindow *clickElement(const char *button)
 {
-    mainWindow()->findChild<QPushButton *>(QString::fromLatin1(button))->click();
-    return app::openSecondaryWindow();
+    mainWindow();
+    return openAsUser(app::Window::Ele, button);
 }
 
-// Opens a catalogue window as a user does: by its menu command; the one
-// without a command, the element window, by the first element's button.
+// Opens a catalogue window as a user does: by its menu command; the element
+// window by the first element's button.
 forms::FormWindow *openWindow(const app::WindowEntry &e)
 {
-    if (e.menuCommand.empty())
-        return clickElement("h");
-    mainWindow()->findChild<QAction *>(forms::qs(e.menuCommand))->trigger();
-    return app::openSecondaryWindow();
+    mainWindow();
+    return openAsUser(e.window);
 }
 
 forms::FormWindow *openWindow(app::Window window)
@@ -321,6 +370,7 @@ private slots:
     void windows_data();
     void windows();
     void everyReferenceHasItsPicture();
+    void referencesRecordTheirVersions();
 };
 
 void TestGolden::initTestCase()
@@ -375,6 +425,11 @@ void TestGolden::windows()
             QStringLiteral("fonts outside the pinned families: ") + foreign.join(QStringLiteral("; "))));
 
     const QImage actual = window->grab().toImage();
+    const QString screenshots = qEnvironmentVariable("KEMORA_SCREENSHOTS_DIR");
+    if (!screenshots.isEmpty() && !atScale2() && kScreenshots.contains(p.name)) {
+        const QString shot = QDir(screenshots).filePath(kScreenshots.value(p.name));
+        QVERIFY2(savePicture(actual, shot), qPrintable(shot));
+    }
     const QString file = referenceFile(p.name, atScale2());
     const QString referencePath = QDir(kReferences).filePath(file);
     const QString newPath = QDir(kOutput).filePath(file);
@@ -391,7 +446,8 @@ void TestGolden::windows()
         QFAIL(qPrintable(
             QStringLiteral("no reference picture %1 for \"%2\" yet; the window as drawn now is %3. "
                            "To take it as the reference: %4")
-                .arg(referencePath, p.name, newPath, kRegenerate)));
+                .arg(referencePath, p.name, newPath, kRegenerate)
+            + versionNote()));
     }
     QString diffPath = newPath;
     diffPath.replace(QLatin1String(".png"), QLatin1String(".diff.png"));
@@ -420,7 +476,23 @@ void TestGolden::windows()
                                                          .arg(actual.height())
                                                          .arg(reference.width())
                                                          .arg(reference.height()))
-            .arg(newPath, diffPath, kRegenerate)));
+            .arg(newPath, diffPath, kRegenerate)
+        + versionNote()));
+}
+
+void TestGolden::referencesRecordTheirVersions()
+{
+    if (updating() && recordedVersions() != drawingVersions()) {
+        QFile file(kMadeWith);
+        QVERIFY2(
+            file.open(QIODevice::WriteOnly | QIODevice::Text) && file.write(drawingVersions().toUtf8()) > 0,
+            qPrintable(kMadeWith));
+    }
+    // Both versions are there to be named in a failure.
+    const QStringList lines = recordedVersions().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith(QLatin1String("Qt 6.")), qPrintable(lines[0]));
+    QVERIFY2(lines[1].startsWith(QLatin1String("FreeType 2.")), qPrintable(lines[1]));
 }
 
 void TestGolden::everyReferenceHasItsPicture()

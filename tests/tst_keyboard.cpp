@@ -109,11 +109,7 @@ forms::FormWindow *TestKeyboard::open(const QString &window)
     for (const app::WindowEntry &e : app::catalogue()) {
         if (forms::qs(e.description.objectName) != window)
             continue;
-        if (e.menuCommand.empty())
-            clickButton(main_, "h");
-        else
-            openByMenu(main_, std::string(e.menuCommand).c_str());
-        forms::FormWindow *w = app::openSecondaryWindow();
+        forms::FormWindow *w = openAsUser(e.window);
         if (w && QTest::qWaitFor([w] { return w->isActiveWindow(); }))
             return w;
         return nullptr;
@@ -229,7 +225,7 @@ void TestKeyboard::unchosenListShowsNoChosenRow()
     auto *l = w->findChild<QListWidget *>(list);
     QVERIFY(l);
     // The list without the focus, then with it: its first row looks the same.
-    w->findChild<QPushButton *>(forms::qs(w->description().closeButton))->setFocus();
+    closeButtonOf(w)->setFocus();
     QTRY_VERIFY(!l->hasFocus());
     const QImage unfocused = drawnRow(l, 0);
     l->setFocus(Qt::TabFocusReason);
@@ -440,10 +436,10 @@ void TestKeyboard::spokenNames_data()
 void TestKeyboard::spokenNames()
 {
     QFETCH(QString, window);
-    std::unique_ptr<forms::FrmSplash> splash;
+    std::unique_ptr<forms::SplashForm> splash;
     QWidget *w = nullptr;
     if (window == QLatin1String("frmSplash")) {
-        splash = std::make_unique<forms::FrmSplash>();
+        splash = std::make_unique<forms::SplashForm>();
         splash->load();
         w = splash.get();
     } else if (window == QLatin1String("mainForm")) {

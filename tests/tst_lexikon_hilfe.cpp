@@ -205,7 +205,7 @@ void TestLexikonHilfe::helpTopics_data()
                                            << "nicht richtig laufen";
     QTest::newRow("Fehler") << "Fehler"
                             << "Das Programm wurde von uns ausführlich getestet"
-                            << "";
+                            << "richten Sie bitte an support@kemora.example.";
     QTest::newRow("Tafeln") << "Tafeln"
                             << "Unter dem Menüpunkt Tafeln"
                             << "wird geöffnet. ";

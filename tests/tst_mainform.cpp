@@ -25,6 +25,7 @@ private slots:
     void buttons_data();
     void buttons();
     void everyElementHasOneButton();
+    void buttonTextsAgreeWithTheElementRecords();
     void everyButtonOpensTheElementItShows_data();
     void everyButtonOpensTheElementItShows();
     void placeholders();
@@ -183,6 +184,50 @@ void TestMainForm::everyElementHasOneButton()
     QCOMPARE(seen.size(), 118);
     QCOMPARE(names.size(), 118);
     QCOMPARE(*std::max_element(seen.cbegin(), seen.cend()), 118);
+}
+
+void TestMainForm::buttonTextsAgreeWithTheElementRecords()
+{
+    // Caption, tooltip and what a screen reader says of every element button,
+    // checked against the element records rather than the button table, so
+    // that two swapped or mistyped rows of the table show. A record's name may
+    // carry the form it describes ("Kohlenstoff (Graphit)"); the button names
+    // the element.
+    QStringList wrong;
+    int checked = 0;
+    for (const auto *button : main_->findChildren<QPushButton *>()) {
+        const QVariant atomicNumber = button->property("atomicNumber");
+        if (!atomicNumber.isValid())
+            continue;
+        const int z = atomicNumber.toInt();
+        const QString name = button->objectName();
+        if (z < 1 || z > kElementCount) {
+            wrong << QStringLiteral("%1: no element record %2").arg(name).arg(z);
+            continue;
+        }
+        const ElementRecord &r = elementRecord(z);
+        QString element = forms::qs(r.name);
+        element = element.left(element.indexOf(QLatin1Char('('))).trimmed();
+        const QString symbol = forms::qs(r.smbo);
+        const bool radioactive = button->text().endsWith(QLatin1Char('*'));
+        const QString caption = radioactive ? button->text().chopped(1) : button->text();
+        if (caption != symbol)
+            wrong << QStringLiteral("%1: caption %2, element %3 has the symbol %4")
+                         .arg(name, button->text())
+                         .arg(z)
+                         .arg(symbol);
+        if (button->toolTip() != element)
+            wrong << QStringLiteral("%1: tooltip %2 for %3").arg(name, button->toolTip(), element);
+        if (button->accessibleName() != button->toolTip())
+            wrong << QStringLiteral("%1: spoken as %2").arg(name, button->accessibleName());
+        const QString spoken = QStringLiteral("Symbol ") + symbol
+            + (radioactive ? QStringLiteral(", alle Isotope radioaktiv") : QString());
+        if (button->accessibleDescription() != spoken)
+            wrong << QStringLiteral("%1: described as %2").arg(name, button->accessibleDescription());
+        ++checked;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    QVERIFY(checked > 0);
 }
 
 void TestMainForm::everyButtonOpensTheElementItShows_data()

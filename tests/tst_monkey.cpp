@@ -33,6 +33,8 @@
 #include <cstdio>
 #include <deque>
 #include <random>
+#include <string>
+#include <vector>
 
 using namespace kemora;
 using namespace kemora::test;
@@ -655,9 +657,16 @@ public:
 
     void doMenuCommand()
     {
-        static const char *const commands[]
-            = {"mnu_s", "mnu_r", "mnuSpannung", "mnueTexte", "mnuverbind", "mnuhelp", "mnuinfo"};
-        QAction *action = menuAction(pick(commands));
+        // Every command of the main menu's table that opens a window.
+        static const std::vector<std::string> commands = [] {
+            std::vector<std::string> names;
+            for (const forms::MenuItem &item : forms::MainForm::menu()) {
+                if (item.kind == forms::MenuKind::Open)
+                    names.emplace_back(item.name);
+            }
+            return names;
+        }();
+        QAction *action = menuAction(pick(commands).c_str());
         QMenuBar *bar = main()->menuBar();
         const int how = below(3);
         if (how == 0 || secondary()) {
@@ -877,20 +886,44 @@ public:
         settleEvents();
         if (secondary() != window)
             return {};
-        QString expected;
-        if (auto *ele = qobject_cast<forms::EleForm *>(window))
-            expected = ele->clipboardText();
-        else if (auto *compounds = qobject_cast<forms::Verbauswahl *>(window))
-            expected = compounds->clipboardText();
-        else if (qobject_cast<forms::Lexikon *>(window))
-            expected = control<QPlainTextEdit>(window, "Text")->toPlainText();
-        if (expected.isEmpty())
+        // What the clipboard must hold, taken from what the window shows, not
+        // from the window's own idea of it: the glossary's box as it stands;
+        // every value shown on a panel and its description.
+        const QString copied = clipboard->text();
+        if (qobject_cast<forms::LexikonForm *>(window)) {
+            const QString text = control<QPlainTextEdit>(window, "Text")->toPlainText();
+            if (copied != text)
+                return QStringLiteral("Kopieren in lexikon put %1 characters on the clipboard instead of %2")
+                    .arg(copied.size())
+                    .arg(text.size());
             return {};
-        if (clipboard->text() != expected)
-            return QStringLiteral("Kopieren in %1 put %2 characters on the clipboard instead of %3")
-                .arg(window->objectName())
-                .arg(clipboard->text().size())
-                .arg(expected.size());
+        }
+        static const char *const eleValues[] = {"elename", "smbo_lbl", "ordzahl_lbl", "elek_lbl", "atom",
+            "dicht_lbl", "schmelz_lbl", "sied_lbl", "lbl_elekkonv", "Text"};
+        static const char *const compoundValues[] = {"name_verb", "aggre", "dichte", "formel", "fsbe",
+            "molar", "sbe", "schmelz", "se", "Sied", "Textfeld"};
+        const bool ele = qobject_cast<forms::EleForm *>(window);
+        if (!ele && !qobject_cast<forms::Verbauswahl *>(window))
+            return {};
+        QStringList shown;
+        for (const char *name : ele ? std::span<const char *const>(eleValues) : compoundValues) {
+            const auto *box = control<QPlainTextEdit>(window, name);
+            const QString text = box ? box->toPlainText() : labelText(window, name);
+            if (!text.trimmed().isEmpty())
+                shown << text;
+        }
+        // A compound window with nothing chosen has nothing to copy.
+        if (shown.isEmpty()) {
+            if (copied != QLatin1String("(vorher)"))
+                return QStringLiteral("Kopieren in %1 with nothing shown changed the clipboard to \"%2\"")
+                    .arg(window->objectName(), copied.left(80));
+            return {};
+        }
+        for (const QString &text : shown) {
+            if (!copied.contains(text))
+                return QStringLiteral("Kopieren in %1 left \"%2\" off the clipboard")
+                    .arg(window->objectName(), text.left(80));
+        }
         return {};
     }
 
@@ -904,7 +937,7 @@ public:
         const app::WindowEntry *c = caseFor(w->objectName());
         if (!c)
             return QStringLiteral("unknown window %1").arg(w->objectName());
-        QPushButton *button = control<QPushButton>(w, c->description.closeButton.data());
+        QPushButton *button = closeButtonOf(w);
         const int how = below(4);
         bool mustClose = true;
         if (how == 0 && button) {
@@ -1081,7 +1114,7 @@ void TestMonkey::initTestCase()
     // The splash first: keys without a character and right clicks leave it up,
     // then a character or a left click on its picture goes on.
     app::startUp();
-    forms::FrmSplash *splash = app::windows().frmSplash.get();
+    forms::SplashForm *splash = app::windows().frmSplash.get();
     QVERIFY(splash);
     QCoreApplication::processEvents();
     const int noise = m.below(12);
@@ -1165,18 +1198,13 @@ void TestMonkey::everyWindowOpenedAndClosed()
         if (m.opened_.contains(name) && m.closed_.contains(name))
             continue;
         if (forms::FormWindow *open = m.secondary())
-            control<QPushButton>(open, caseFor(open->objectName())->description.closeButton.data())->click();
+            closeButtonOf(open)->click();
         m.settle();
-        if (!c.menuCommand.empty()) {
-            m.menuAction(c.menuCommand.data())->trigger();
-        } else {
-            QPushButton *he = m.main()->findChild<QPushButton *>(QStringLiteral("he"));
-            m.click(he, he->rect().center());
-        }
+        openAsUser(c.window, "he");
         m.settle();
         QVERIFY2(m.secondary() && m.secondary()->objectName() == name, qPrintable(name));
         QVERIFY2(m.checkRule().isEmpty(), qPrintable(m.checkRule()));
-        QPushButton *close = control<QPushButton>(m.secondary(), c.description.closeButton.data());
+        QPushButton *close = closeButtonOf(m.secondary());
         m.click(close, close->rect().center());
         m.settle();
         QVERIFY2(!m.secondary(), qPrintable(name));

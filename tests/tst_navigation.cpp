@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QSvgRenderer>
 
+#include <vector>
+
 using namespace kemora;
 using namespace kemora::test;
 
@@ -30,6 +32,9 @@ private slots:
     void mainWindowTakesNoInputWhileOneIsOpen();
     void windowIconsSquareAndCentred_data();
     void windowIconsSquareAndCentred();
+    void catalogueAndMenuAgree_data();
+    void catalogueAndMenuAgree();
+    void faultWhileOpeningEndsWithItsMessage();
     void beendenEndsTheProgram(); // last: the main window is gone after it
 
 private:
@@ -141,11 +146,7 @@ void TestNavigation::mainWindowTakesNoInputWhileOneIsOpen()
 {
     const app::WindowEntry &e = catalogueRow();
     // Opened as a user opens it: by its menu command, or by an element button.
-    if (e.menuCommand.empty())
-        main_->findChild<QPushButton *>(QStringLiteral("h"))->click();
-    else
-        main_->findChild<QAction *>(forms::qs(e.menuCommand))->trigger();
-    forms::FormWindow *open = app::openSecondaryWindow();
+    forms::FormWindow *open = openAsUser(e.window);
     QVERIFY(open);
     QCOMPARE(open->objectName(), forms::qs(e.description.objectName));
     QCOMPARE(QApplication::activeModalWidget(), open);
@@ -160,6 +161,9 @@ void TestNavigation::mainWindowTakesNoInputWhileOneIsOpen()
     QAction *texte = main_->findChild<QAction *>(QStringLiteral("mnueTexte"));
     const QPoint onTexte = main_->menuBar()->mapTo(main_, main_->menuBar()->actionGeometry(texte).center());
     QWidget *focusBefore = main_->focusWidget();
+    // Another element than the one under the click, so that a click getting
+    // through would show.
+    current_element = elementRecord(1);
     const ElementRecord elementBefore = current_element;
     QSignalSpy pressed(carbon, &QPushButton::pressed);
     QSignalSpy elementChosen(main_, &forms::MainForm::elementChosen);
@@ -200,6 +204,126 @@ void TestNavigation::mainWindowTakesNoInputWhileOneIsOpen()
     QCOMPARE(elementChosen.count(), 1);
     QVERIFY(app::openSecondaryWindow());
     QCOMPARE(app::openSecondaryWindow()->objectName(), QStringLiteral("Ele"));
+}
+
+namespace {
+
+using forms::MenuItem;
+using forms::MenuKind;
+
+// A small menu for the fixtures below, taken from the program's and then spoilt.
+std::vector<MenuItem> programMenu()
+{
+    const auto menu = forms::MainForm::menu();
+    return {menu.begin(), menu.end()};
+}
+
+std::vector<app::WindowEntry> programCatalogue()
+{
+    return {app::catalogue().begin(), app::catalogue().end()};
+}
+
+// clang-format off
+constexpr forms::Control kNoCloseButton[] = {
+    {forms::Kind::Button, "cmdOK", -1, 0, 120, 120, 1200, 375, "&OK"},
+};
+// clang-format on
+
+} // namespace
+
+void TestNavigation::catalogueAndMenuAgree_data()
+{
+    QTest::addColumn<std::vector<app::WindowEntry>>("windows");
+    QTest::addColumn<std::vector<MenuItem>>("menu");
+    QTest::addColumn<QString>("fault"); // part of the one fault expected; empty: none
+
+    QTest::newRow("the program's own") << programCatalogue() << programMenu() << QString();
+
+    auto menu = programMenu();
+    std::erase_if(menu, [](const MenuItem &m) { return m.opens == app::Window::lexikon; });
+    QTest::newRow("a window without its command")
+        << programCatalogue() << menu << "lexikon has 0 menu commands instead of one";
+
+    menu = programMenu();
+    menu.push_back({"mnuhelp2", "&Hilfe", "mnuHilfe", MenuKind::Open, app::Window::Hilfe});
+    QTest::newRow("a window with two commands")
+        << programCatalogue() << menu << "Hilfe has 2 menu commands instead of one";
+
+    menu = programMenu();
+    menu.push_back({"mnuele", "&Element", {}, MenuKind::Open, app::Window::Ele});
+    QTest::newRow("a command for the element window")
+        << programCatalogue() << menu << "menu command mnuele opens Ele, which the element buttons open";
+
+    menu = programMenu();
+    menu.push_back({"mnuextra", "&Mehr", {}, MenuKind::Open, app::Window::Count});
+    QTest::newRow("a command for no window")
+        << programCatalogue() << menu << "menu command mnuextra opens no window of the catalogue";
+
+    menu = programMenu();
+    menu.push_back({"mnunew", "&Neu", "mnuDatie", MenuKind::Quit});
+    QTest::newRow("an entry in a misspelt menu")
+        << programCatalogue() << menu << "menu entry mnunew sits in mnuDatie";
+
+    auto windows = programCatalogue();
+    std::swap(windows[2], windows[3]);
+    QTest::newRow("two entries swapped") << windows << programMenu() << "is listed out of its place";
+
+    windows = programCatalogue();
+    windows[1].description.controls = kNoCloseButton;
+    QTest::newRow("a table without a close button")
+        << windows << programMenu() << "verbauswahl has 0 controls marked Close instead of one button";
+}
+
+void TestNavigation::catalogueAndMenuAgree()
+{
+    QFETCH(std::vector<app::WindowEntry>, windows);
+    QFETCH(std::vector<MenuItem>, menu);
+    QFETCH(QString, fault);
+    const QStringList faults = app::catalogueFaults(windows, menu);
+    if (fault.isEmpty()) {
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        return;
+    }
+    QVERIFY2(!faults.isEmpty(), "no fault found");
+    QVERIFY2(
+        faults.join(QStringLiteral("; ")).contains(fault), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+namespace {
+QStringList faultsReported;
+void recordFault(const QString &message)
+{
+    faultsReported << message;
+}
+} // namespace
+
+void TestNavigation::faultWhileOpeningEndsWithItsMessage()
+{
+    // A window whose code binds a control its table lacks: the fault is
+    // caught where windows are opened, not thrown through the event loop of
+    // the menu command, and the message names window and control.
+    struct Broken final : forms::FormWindow {
+        using FormWindow::FormWindow;
+        void bindControls() override { forms::bindControl<QLabel>(this, "lblMissing"); }
+        void unbindControls() override { }
+    };
+    auto &slot = const_cast<app::WindowEntry &>(app::entry(app::Window::Hilfe));
+    const auto create = slot.create;
+    slot.create = [](const forms::WindowDescription &d, QWidget *owner) -> forms::FormWindow * {
+        return new Broken(d, owner);
+    };
+    faultsReported.clear();
+    const app::FaultHandler previous = app::setFaultHandler(recordFault);
+    openByMenu(main_, "mnuhelp");
+    app::setFaultHandler(previous);
+    slot.create = create;
+    QCOMPARE(faultsReported.size(), 1);
+    QVERIFY2(faultsReported.front().contains(QLatin1String("window \"Hilfe\""))
+            && faultsReported.front().contains(QLatin1String("\"lblMissing\"")),
+        qPrintable(faultsReported.front()));
+    // Nothing half-built is left open or referenced.
+    QVERIFY(!app::openSecondaryWindow());
+    QVERIFY(!app::windows()[app::Window::Hilfe]);
 }
 
 void TestNavigation::beendenEndsTheProgram()

@@ -98,11 +98,7 @@ void TestSmallScreen::secondaryWindowsStayInside()
     // Twice: the second opening finds the window where it was left, or
     // places it anew, and must keep it inside as well.
     for (int opening = 1; opening <= 2; ++opening) {
-        if (e.menuCommand.empty())
-            clickButton(main_, "h");
-        else
-            openByMenu(main_, std::string(e.menuCommand).c_str());
-        forms::FormWindow *w = app::openSecondaryWindow();
+        forms::FormWindow *w = openAsUser(e.window);
         QVERIFY(w);
         QTRY_VERIFY(w->isActiveWindow());
         const QString fault = misplacement(w->frameGeometry(), availableArea(w));

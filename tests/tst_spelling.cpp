@@ -428,11 +428,7 @@ void TestSpelling::initTestCase()
     mainAndSplash += windowTexts(main);
     // Each secondary window as it shows itself when opened the ordinary way.
     for (const app::WindowEntry &e : app::catalogue()) {
-        if (e.menuCommand.empty())
-            clickButton(main, "h");
-        else
-            openByMenu(main, std::string(e.menuCommand).c_str());
-        forms::FormWindow *w = app::openSecondaryWindow();
+        forms::FormWindow *w = openAsUser(e.window);
         QVERIFY2(w, e.description.objectName.data());
         windowTexts_.append(windowTexts(w));
         unloadOpenWindow();

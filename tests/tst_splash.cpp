@@ -4,6 +4,9 @@
 
 #include "data/element_record.h"
 
+#include <QAbstractEventDispatcher>
+#include <QSignalSpy>
+
 using namespace kemora;
 using namespace kemora::test;
 
@@ -28,7 +31,7 @@ private slots:
 };
 
 namespace {
-forms::FrmSplash *splash()
+forms::SplashForm *splash()
 {
     return app::windows().frmSplash.get();
 }
@@ -128,7 +131,18 @@ void TestSplash::clicks()
 void TestSplash::leftAloneStaysUp()
 {
     splash()->show();
-    QTest::qWait(50);
+    QSignalSpy dismissed(splash(), &forms::SplashForm::dismissed);
+    // Nothing that could end it later: no timer of the splash or its controls.
+    QList<QObject *> owners {splash()};
+    for (QObject *child : splash()->findChildren<QObject *>())
+        owners << child;
+    for (QObject *owner : owners)
+        QVERIFY2(QAbstractEventDispatcher::instance()->registeredTimers(owner).isEmpty(),
+            qPrintable(owner->objectName()));
+    // Nor anything already posted.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(dismissed.count(), 0);
     QVERIFY(splash() && splash()->isVisible());
     QVERIFY(!app::windows().mainForm);
 }

@@ -317,7 +317,9 @@ void TestTextData::phraseRowsQuoted()
 
 void TestTextData::series()
 {
-    QCOMPARE(int(kElectrochemicalSeries.size()), 37);
+    // Every row is whole: both sides and a potential.
+    for (const HalfReaction &r : kElectrochemicalSeries)
+        QVERIFY2(!r.left.empty() && !r.right.empty() && !r.potential.empty(), qPrintable(q(r.left)));
     auto value = [](const HalfReaction &r) {
         return q(r.potential).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     };

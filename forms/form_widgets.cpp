@@ -1,0 +1,186 @@
+#include "forms/form_widgets.h"
+
+#include "forms/form_builder.h"
+#include "forms/pictures.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
+namespace kemora::forms {
+
+FormList::FormList(bool sorted, QWidget *parent)
+    : QListWidget(parent)
+    , sorted_(sorted)
+{
+}
+
+void FormList::setEntries(QStringList entries)
+{
+    if (sorted_) {
+        QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(entries.begin(), entries.end(),
+            [&](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    }
+    clear();
+    addItems(entries);
+}
+
+QListWidgetItem *FormList::selectedEntry() const
+{
+    const auto items = selectedItems();
+    return items.isEmpty() ? nullptr : items.front();
+}
+
+void FormList::keyPressEvent(QKeyEvent *event)
+{
+    // With nothing chosen yet, the first move chooses an end of the list
+    // instead of the entry after an invisible current row.
+    if (count() > 0 && selectedItems().isEmpty() && event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Up:
+        case Qt::Key_Home:
+        case Qt::Key_PageDown:
+        case Qt::Key_PageUp:
+            setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+            event->accept();
+            return;
+        case Qt::Key_End:
+            setCurrentRow(count() - 1, QItemSelectionModel::ClearAndSelect);
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void FormList::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    // Qt makes the first row current when a list gets the focus; without a
+    // selection that row would wear the focus frame as if it were chosen.
+    if (selectedItems().isEmpty())
+        selectionModel()->clearCurrentIndex();
+}
+
+void FormButton::keyPressEvent(QKeyEvent *event)
+{
+    // Qt lets Enter press only default and auto-default buttons; auto-default
+    // ones would also wear the default frame whenever they have the focus.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void FormLabel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void FormLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+FormPicture::FormPicture(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void FormPicture::setPicture(const QString &resource)
+{
+    if (!resource.isEmpty() && !QFile::exists(resource))
+        reportFault(QStringLiteral("Kemora: window \"%1\" has no picture %2 for its control \"%3\"")
+                        .arg(window()->objectName(), resource, objectName()));
+    resource_ = resource;
+    rendered_ = QPixmap();
+    update();
+}
+
+void FormPicture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QRect area = rect();
+    if (bordered_) {
+        QStyleOptionFrame option;
+        option.initFrom(this);
+        option.rect = rect();
+        option.lineWidth = 2;
+        option.state |= QStyle::State_Sunken;
+        style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
+        area = rect().adjusted(2, 2, -2, -2);
+    }
+    if (resource_.isEmpty())
+        return;
+    if (rendered_.isNull() || rendered_.deviceIndependentSize().toSize() != area.size()
+        || rendered_.devicePixelRatio() != devicePixelRatioF())
+        rendered_ = picturePixmap(resource_, area.size(), devicePixelRatioF());
+    painter.drawPixmap(area.topLeft(), rendered_);
+}
+
+void FormPicture::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+FormLine::FormLine(const Line &line, QWidget *parent)
+    : QWidget(parent)
+    , line_(px(line.x1), px(line.y1), px(line.x2), px(line.y2))
+    , role_(line.color)
+    , width_(line.width)
+{
+    setObjectName(qs(line.name));
+    if (line.index >= 0)
+        setProperty("index", line.index);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    // The widget covers the line's bounding box; a line of width w covers the
+    // pixel rows (or columns) from its coordinate to coordinate + w - 1.
+    const QRect box = QRect(line_.p1(), line_.p2()).normalized();
+    setGeometry(box.adjusted(0, 0, width_ - 1, width_ - 1));
+}
+
+QColor FormLine::color() const
+{
+    switch (role_) {
+    case LineColor::WindowText:
+        return palette().color(QPalette::WindowText);
+    case LineColor::WindowBackground:
+        return palette().color(QPalette::Base);
+    case LineColor::Grey:
+        return QColor(0x80, 0x80, 0x80);
+    case LineColor::White:
+        return QColor(0xff, 0xff, 0xff);
+    }
+    return Qt::black;
+}
+
+void FormLine::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPoint origin = pos();
+    const QRect span = QRect(line_.p1() - origin, line_.p2() - origin).normalized();
+    // Axis-parallel lines are filled as rectangles so they stay whole device-
+    // independent pixels wide, crisp at any scale.
+    if (line_.y1() == line_.y2())
+        painter.fillRect(QRect(span.left(), span.top(), span.width(), width_), color());
+    else
+        painter.fillRect(QRect(span.left(), span.top(), width_, span.height()), color());
+}
+
+} // namespace kemora::forms

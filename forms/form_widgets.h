@@ -1,0 +1,101 @@
+// The widgets the builder makes beyond Qt's own: list, button, label,
+// picture and line with the behaviour the windows share.
+#pragma once
+
+#include "forms/form_table.h"
+
+#include <QLabel>
+#include <QLine>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+
+namespace kemora::forms {
+
+// A list box. A sorted one sorts its entries the way its readers expect:
+// alphabetically, case ignored, umlauts with their base letters
+// ("Überspannung" among the U's). Lists act on the selection, not on the
+// current row: a list that merely gets the focus has chosen nothing, and then
+// the first arrow key, Home or End chooses the first (End: the last) entry.
+class FormList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit FormList(bool sorted, QWidget *parent = nullptr);
+    void setEntries(QStringList entries);
+    // The selected entry, or nullptr.
+    QListWidgetItem *selectedEntry() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    bool sorted_;
+};
+
+// A push button that Enter presses while it has the focus, as the space bar
+// does; a window's default button (About's OK) answers Enter wherever the
+// focus is.
+class FormButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A label that takes clicks without passing them on, as a label on the
+// window does: it has no behaviour of its own and does not trigger its parent's.
+class FormLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// A picture control: paints an SVG resource scaled to its rectangle, sharp at
+// every device pixel ratio. Emits clicked().
+class FormPicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormPicture(QWidget *parent = nullptr);
+    void setPicture(const QString &resource);
+    QString picture() const { return resource_; }
+    void setBordered(bool bordered) { bordered_ = bordered; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QString resource_;
+    bool bordered_ = false;
+    QPixmap rendered_; // the picture at the size and pixel ratio last painted
+};
+
+// A straight line drawn on the window background, below the controls.
+class FormLine : public QWidget {
+    Q_OBJECT
+public:
+    FormLine(const Line &line, QWidget *parent);
+    QLine line() const { return line_; }
+    QColor color() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QLine line_;
+    LineColor role_;
+    int width_;
+};
+
+} // namespace kemora::forms
