@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -59,6 +60,25 @@ inline QString builtFor()
 #else
     return QStringLiteral("Linux");
 #endif
+}
+
+// The lines of tests/fixtures/<name>, a tab-separated copy of a reference
+// table: each line split into its cells, the header line first, comment lines
+// ("#") left out. A fixture that cannot be read ends the test.
+inline QList<QStringList> fixtureLines(const QString &name)
+{
+    QFile file(QFINDTESTDATA(QStringLiteral("fixtures/") + name));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("cannot read the fixture %s", qPrintable(name));
+    QList<QStringList> lines;
+    while (!file.atEnd()) {
+        QString line = QString::fromUtf8(file.readLine());
+        if (line.endsWith(QLatin1Char('\n')))
+            line.chop(1);
+        if (!line.startsWith(QLatin1Char('#')))
+            lines.append(line.split(QLatin1Char('\t')));
+    }
+    return lines;
 }
 
 inline void setUpApplication()

@@ -384,19 +384,11 @@ const char *exceptionFor(int z, const QString &label)
 
 void TestEle::valuesAgreeWithReference_data()
 {
-    QFile file(QFINDTESTDATA("fixtures/element_reference.tsv"));
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList header;
     QTest::addColumn<int>("z");
     QTest::addColumn<QVariantHash>("reference");
     int rows = 0;
-    while (!file.atEnd()) {
-        QString line = QString::fromUtf8(file.readLine());
-        if (line.endsWith(QLatin1Char('\n')))
-            line.chop(1);
-        if (line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList cells = line.split(QLatin1Char('\t'));
+    for (const QStringList &cells : fixtureLines(QStringLiteral("element_reference.tsv"))) {
         if (header.isEmpty()) {
             header = cells;
             continue;

@@ -3,9 +3,10 @@
 // withdrawn and the UN-only ones kept out of the valid lists, the groups in
 // the regulation's order, what a screen reader says, and finding a row by a
 // typed code.
+#include "test_support.h"
+
 #include "data/ghs_statements.h"
 
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -46,19 +47,10 @@ Validity validity(const ReferenceRow &row)
 QList<ReferenceRow> readReference(const char *name)
 {
     QList<ReferenceRow> rows;
-    QFile file(QFINDTESTDATA(QStringLiteral("fixtures/") + QLatin1String(name)));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        qFatal("cannot read the fixture %s", name);
     bool header = true;
-    while (!file.atEnd()) {
-        QString line = QString::fromUtf8(file.readLine());
-        if (line.endsWith(QLatin1Char('\n')))
-            line.chop(1);
-        if (line.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList cells = line.split(QLatin1Char('\t'));
+    for (const QStringList &cells : kemora::test::fixtureLines(QLatin1String(name))) {
         if (cells.size() != 4)
-            qFatal("%s: a line without four columns: %s", name, qPrintable(line));
+            qFatal("%s: a line without four columns: %s", name, qPrintable(cells.join(QLatin1Char('\t'))));
         if (std::exchange(header, false))
             continue;
         rows.append({cells[0], cells[1], cells[2], cells[3]});
