@@ -1,7 +1,5 @@
 #include "forms/verbauswahl.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHash>
 #include <QListWidget>
 #include <QPlainTextEdit>
