@@ -89,6 +89,20 @@ WindowCatalogue makeCatalogue()
             .placement = Placement::FixedOnScreen, .position = {2340, 1935},
             .controls = forms::AboutForm::controls(), .lines = forms::AboutForm::lines(), .closeButtonKeepsReference = true},
          OpenedBy::Menu, &make<forms::AboutForm>},
+        // The statements of today, beside the R- and S-phrases they replaced:
+        // orange and green, colours neither of those windows wears.
+        {Window::h_saetze, {
+            .objectName = "h_sätze", .title = "Gefahrenhinweise (H-Sätze)", .clientWidth = 11640, .clientHeight = 6360,
+            .flags = kSizable | Qt::WindowMinimizeButtonHint, .fixedFrame = false, .icon = forms::picture::waterIcon, .background = QColor(255, 153, 0),
+            .placement = Placement::CentreOnScreen, .position = {},
+            .controls = forms::PhraseForm::controls(forms::PhraseList::H), .lines = {}, .closeButtonKeepsReference = false},
+         OpenedBy::Menu, &makePhrases<forms::PhraseList::H>},
+        {Window::p_saetze, {
+            .objectName = "p_sätze", .title = "Sicherheitshinweise (P-Sätze)", .clientWidth = 11640, .clientHeight = 6360,
+            .flags = kSizable | Qt::WindowMinimizeButtonHint, .fixedFrame = false, .icon = forms::picture::waterIcon, .background = QColor(0, 128, 0),
+            .placement = Placement::CentreOnScreen, .position = {},
+            .controls = forms::PhraseForm::controls(forms::PhraseList::P), .lines = {}, .closeButtonKeepsReference = false},
+         OpenedBy::Menu, &makePhrases<forms::PhraseList::P>},
     };
     // clang-format on
     static_assert(std::extent_v<decltype(entries)> == kWindowCount,

@@ -440,6 +440,22 @@ const std::array<GlossaryEntry, kGlossaryTerms> kGlossaryEntries = exactly<kGlos
         .text2 = "",
         .text3 = "",
     },
+    {
+        .word = "GHS",
+        .text1 = "GHS steht für das Global Harmonisierte System zur Einstufung und "
+                 "Kennzeichnung von Chemikalien der Vereinten Nationen. Die UN haben es "
+                 "2003 beschlossen, damit ein gefährlicher Stoff weltweit mit denselben "
+                 "Symbolen und Sätzen gekennzeichnet wird. ",
+        .text2 = "In der EU gilt es durch die CLP-Verordnung (EG) Nr. 1272/2008, in Kraft "
+                 "seit Januar 2009. Für Stoffe ist sie seit Dezember 2010 verbindlich, für "
+                 "Gemische seit dem 1. Juni 2015; seitdem ersetzen die H- und P-Sätze die "
+                 "R- und S-Sätze. ",
+        .text3 = "Die neun Piktogramme sind schwarze Zeichen in einer rot umrandeten "
+                 "Raute: GHS01 explodierende Bombe, GHS02 Flamme, GHS03 Flamme über einem "
+                 "Kreis, GHS04 Gasflasche, GHS05 Ätzwirkung, GHS06 Totenkopf mit "
+                 "gekreuzten Knochen, GHS07 Ausrufezeichen, GHS08 Gesundheitsgefahr, "
+                 "GHS09 Umwelt.",
+    },
 });
 
 const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = exactly<kHelpTopics, HelpTopic>({
@@ -511,7 +527,16 @@ const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = exactly<kHelpTopics, 
         .title = "Tafeln",
         .text1 = "Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. "
                  "Wählen Sie mit der Maus eine aus und die Tafel wird geöffnet. ",
-        .text2 = "",
+        .text2 = "Unter Gefahrstoffe stehen die R- und S-Sätze, die bis 2015 auf den "
+                 "Etiketten gefährlicher Stoffe standen, und die H- und P-Sätze, die "
+                 "heute gelten. Seit dem 1. Juni 2015 dürfen in der EU nach der "
+                 "CLP-Verordnung nur noch H- und P-Sätze auf ein Etikett: Die H-Sätze "
+                 "(und die EUH-Sätze der EU) nennen die Gefahr, die P-Sätze sagen, wie "
+                 "man sich schützt und was im Notfall zu tun ist. An die Stelle der "
+                 "orangefarbenen Gefahrensymbole sind die Piktogramme des GHS getreten, "
+                 "schwarze Zeichen in einer roten Raute (siehe GHS in der "
+                 "Textdatenbank). Tippen Sie in einer Liste einen Code wie H318 ein, "
+                 "springt sie zu diesem Satz.",
     },
     // 7
     {

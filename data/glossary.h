@@ -14,7 +14,7 @@ struct GlossaryEntry {
     std::string_view text3;
 };
 
-inline constexpr int kGlossaryTerms = 39;
+inline constexpr int kGlossaryTerms = 40;
 inline constexpr int kGlossarySlots = 100;
 extern const std::array<GlossaryEntry, kGlossaryTerms> kGlossaryEntries;
 

@@ -41,19 +41,27 @@ QListWidgetItem *FormList::selectedEntry() const
 void FormList::keyPressEvent(QKeyEvent *event)
 {
     // With nothing chosen yet, the first move chooses an end of the list
-    // instead of the entry after an invisible current row.
+    // instead of the entry after an invisible current row; a heading row
+    // that cannot be chosen is passed over.
+    auto choosable = [this](int row) { return item(row)->flags() & Qt::ItemIsSelectable; };
     if (count() > 0 && selectedItems().isEmpty() && event->modifiers() == Qt::NoModifier) {
+        int row = 0;
         switch (event->key()) {
         case Qt::Key_Down:
         case Qt::Key_Up:
         case Qt::Key_Home:
         case Qt::Key_PageDown:
         case Qt::Key_PageUp:
-            setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+            while (row < count() - 1 && !choosable(row))
+                ++row;
+            setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
             event->accept();
             return;
         case Qt::Key_End:
-            setCurrentRow(count() - 1, QItemSelectionModel::ClearAndSelect);
+            row = count() - 1;
+            while (row > 0 && !choosable(row))
+                --row;
+            setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
             event->accept();
             return;
         default:

@@ -31,6 +31,8 @@ constexpr MenuItem kMenu[] = {
     {"mmnu_gefahr", "Gefahrstoffe", "mnu_tafeln", MenuKind::Menu},
     {"mnu_s", "Sicherheitsratschläge (S-Sätze)", "mmnu_gefahr", MenuKind::Open, Window::S_saetze},
     {"mnu_r", "Gefahrenhinweise (R-Sätze)", "mmnu_gefahr", MenuKind::Open, Window::r_saetze},
+    {"mnu_h", "Gefahrenhinweise (H-Sätze)", "mmnu_gefahr", MenuKind::Open, Window::h_saetze},
+    {"mnu_p", "Sicherheitshinweise (P-Sätze)", "mmnu_gefahr", MenuKind::Open, Window::p_saetze},
     {"mnuSpannung", "Elektrochemische Spannungsreihe", "mnu_tafeln", MenuKind::Open, Window::spannung},
     {"mnueTexte", "&Texte", {}, MenuKind::Open, Window::lexikon},
     {"mnuverbind", "&Verbindungen", {}, MenuKind::Open, Window::verbauswahl},

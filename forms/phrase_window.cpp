@@ -1,11 +1,18 @@
 #include "forms/phrase_window.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace kemora::forms {
 
@@ -15,20 +22,39 @@ namespace {
 // kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kRControls[] = {
     {Kind::ListBox, "List1", -1, 0, 120, 240, 8655, 5520, {}},
+    {Kind::Label, "lbl_heute", -1, kNoTab, 120, 5850, 6480, 450, "Bis 2015 gültig; heute gelten die H- und P-Sätze (Menü Tafeln > Gefahrstoffe).", kStandardFont, WordWrap},
     {Kind::Button, "leave", -1, 1, 6720, 5880, 2055, 375, "&verlassen", kStandardFont, Close},
 };
 // kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kSControls[] = {
     {Kind::ListBox, "List1", -1, 0, 120, 240, 11295, 5520, {}},
+    {Kind::Label, "lbl_heute", -1, kNoTab, 120, 5850, 9120, 450, "Bis 2015 gültig; heute gelten die H- und P-Sätze (Menü Tafeln > Gefahrstoffe).", kStandardFont, WordWrap},
+    {Kind::Button, "leave", -1, 1, 9360, 5880, 2055, 375, "&verlassen", kStandardFont, Close},
+};
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
+constexpr Control kHControls[] = {
+    {Kind::ListBox, "List1", -1, 0, 120, 240, 11295, 5520, {}},
+    {Kind::Label, "lbl_stand", -1, kNoTab, 120, 5850, 9120, 450, "Wortlaut der Verordnung (EG) Nr. 1272/2008 (CLP), Anhang III, in der Fassung vom 1. Juli 2026.", kStandardFont, WordWrap},
+    {Kind::Button, "leave", -1, 1, 9360, 5880, 2055, 375, "&verlassen", kStandardFont, Close},
+};
+// kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
+constexpr Control kPControls[] = {
+    {Kind::ListBox, "List1", -1, 0, 120, 240, 11295, 5520, {}},
+    {Kind::Label, "lbl_stand", -1, kNoTab, 120, 5850, 9120, 450, "Wortlaut der Verordnung (EG) Nr. 1272/2008 (CLP), Anhang IV, in der Fassung vom 1. Juli 2026.", kStandardFont, WordWrap},
     {Kind::Button, "leave", -1, 1, 9360, 5880, 2055, 375, "&verlassen", kStandardFont, Close},
 };
 // clang-format on
 
 // Draws list entries with their TABs expanded to the list box's default tab
-// stops: every 32 dialog units, that is eight average character widths.
+// stops: every 32 dialog units, that is eight average character widths, or
+// farther apart where a list's codes ("P303+P361+P353") need more room.
 class TabStopDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    TabStopDelegate(QString widestCode, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , widestCode_(std::move(widestCode))
+    {
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -47,7 +73,8 @@ public:
         layout.setTabStopDistance(tabDistance(QFontMetrics(opt.font)));
         painter->save();
         painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(
+        // A group heading cannot be chosen, yet reads as plainly as the entries.
+        painter->setPen(opt.palette.color(QPalette::Active,
             opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(area, text, layout);
         painter->restore();
@@ -65,8 +92,49 @@ public:
     }
 
 private:
-    static int tabDistance(const QFontMetrics &metrics) { return 8 * metrics.averageCharWidth(); }
+    int tabDistance(const QFontMetrics &metrics) const
+    {
+        const int average = metrics.averageCharWidth();
+        return std::max(8 * average, metrics.horizontalAdvance(widestCode_) + 2 * average);
+    }
+
+    QString widestCode_;
 };
+
+bool isStatementList(PhraseList list)
+{
+    return list == PhraseList::H || list == PhraseList::P;
+}
+
+char letterOf(PhraseList list)
+{
+    constexpr char letters[] = {'R', 'S', 'H', 'P'};
+    return letters[static_cast<int>(list)];
+}
+
+double relativeLuminance(const QColor &colour)
+{
+    auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
+        + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QListWidgetItem *headingItem(const QString &text, const QFont &listFont)
+{
+    auto *item = new QListWidgetItem(text);
+    item->setFlags(Qt::NoItemFlags);
+    QFont bold = listFont;
+    bold.setBold(true);
+    item->setFont(bold);
+    return item;
+}
 
 } // namespace
 
@@ -76,32 +144,159 @@ QString phraseEntry(char letter, const Phrase &phrase)
         + QLatin1Char('\t') + qs(phrase.text);
 }
 
+QString statementEntry(const GhsStatement &statement)
+{
+    QString entry = qs(statement.code) + QLatin1Char('\t');
+    if (statement.withdrawn)
+        entry += QLatin1Char('(') + qs(kWithdrawnMark) + QStringLiteral(") ");
+    return entry + qs(statement.text);
+}
+
+QColor readableTextOn(const QColor &background)
+{
+    return contrast(Qt::black, background) >= contrast(Qt::white, background) ? QColor(Qt::black)
+                                                                              : QColor(Qt::white);
+}
+
 PhraseForm::PhraseForm(const WindowDescription &description, PhraseList list, QWidget *owner)
     : FormWindow(description, owner)
-    , letter_(list == PhraseList::R ? 'R' : 'S')
-    , phrases_(
-          list == PhraseList::R ? std::span<const Phrase>(kRPhrases) : std::span<const Phrase>(kSPhrases))
+    , list_(list)
 {
+    switch (list) {
+    case PhraseList::R:
+        phrases_ = kRPhrases;
+        break;
+    case PhraseList::S:
+        phrases_ = kSPhrases;
+        break;
+    case PhraseList::H:
+        statements_ = kHStatements;
+        withdrawn_ = kWithdrawnHStatements;
+        break;
+    case PhraseList::P:
+        statements_ = kPStatements;
+        withdrawn_ = kWithdrawnPStatements;
+        break;
+    }
 }
 
 std::span<const Control> PhraseForm::controls(PhraseList list)
 {
-    return list == PhraseList::R ? std::span<const Control>(kRControls) : kSControls;
+    switch (list) {
+    case PhraseList::R:
+        return kRControls;
+    case PhraseList::S:
+        return kSControls;
+    case PhraseList::H:
+        return kHControls;
+    case PhraseList::P:
+        return kPControls;
+    }
+    return {};
 }
 
 void PhraseForm::bindControls()
 {
     List1_ = bindControl<QListWidget>(this, "List1");
-    // What a screen reader calls the list: "R-Sätze" or "S-Sätze".
-    List1_->setAccessibleName(QString(QLatin1Char(letter_)) + QStringLiteral("-Sätze"));
-    List1_->setItemDelegate(new TabStopDelegate(List1_));
+    // What a screen reader calls the list: "R-Sätze" … "P-Sätze".
+    List1_->setAccessibleName(QString(QLatin1Char(letterOf(list_))) + QStringLiteral("-Sätze"));
+    QString widestCode;
+    const QFontMetrics metrics(List1_->font());
+    for (const auto statements : {statements_, withdrawn_}) {
+        for (const GhsStatement &s : statements) {
+            if (metrics.horizontalAdvance(qs(s.code)) > metrics.horizontalAdvance(widestCode))
+                widestCode = qs(s.code);
+        }
+    }
+    List1_->setItemDelegate(new TabStopDelegate(widestCode, List1_));
+    // The note below the list is written in whichever of black and white
+    // reads on the window's colour.
+    const char *note = isStatementList(list_) ? "lbl_stand" : "lbl_heute";
+    auto *label = bindControl<QLabel>(this, note);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, readableTextOn(background()));
+    label->setPalette(palette);
+    if (isStatementList(list_)) {
+        // Headings are bold and as wide as they are: rows differ in size.
+        List1_->setUniformItemSizes(false);
+        List1_->installEventFilter(this);
+    }
+}
+
+void PhraseForm::addStatements(std::span<const GhsStatement> statements, bool withHeadings)
+{
+    std::optional<GhsGroup> group;
+    for (const GhsStatement &s : statements) {
+        if (withHeadings && group != s.group) {
+            group = s.group;
+            List1_->addItem(headingItem(qs(ghsGroupName(s.group)), List1_->font()));
+        }
+        auto *item = new QListWidgetItem(statementEntry(s));
+        item->setData(Qt::UserRole, qs(s.code));
+        item->setData(Qt::AccessibleTextRole, QString::fromStdString(spokenStatement(s)));
+        List1_->addItem(item);
+    }
 }
 
 void PhraseForm::loadStep()
 {
+    const char letter = letterOf(list_);
     for (const Phrase &phrase : phrases_)
-        List1_->addItem(phraseEntry(letter_, phrase));
+        List1_->addItem(phraseEntry(letter, phrase));
+    addStatements(statements_, true);
+    if (!withdrawn_.empty()) {
+        List1_->addItem(headingItem(
+            QStringLiteral("Nicht mehr gültig (nur noch auf älteren Etiketten)"), List1_->font()));
+        addStatements(withdrawn_, false);
+    }
     List1_->setFocus();
+}
+
+bool PhraseForm::jumpToCode(const QString &typed)
+{
+    const std::string utf8 = typed.toStdString();
+    std::optional<std::size_t> found = findStatement(statements_, utf8);
+    std::span<const GhsStatement> in = statements_;
+    if (!found) {
+        found = findStatement(withdrawn_, utf8);
+        in = withdrawn_;
+    }
+    if (!found)
+        return false;
+    const QString code = qs(in[*found].code);
+    for (int row = 0; row < List1_->count(); ++row) {
+        QListWidgetItem *item = List1_->item(row);
+        if (item->data(Qt::UserRole).toString() == code) {
+            List1_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+            List1_->scrollToItem(item);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PhraseForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Typing a code jumps to it ("H3", "318"): the list's own search would
+    // compare the start of the entries' texts, letters only.
+    if (watched == List1_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plain && !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace()) {
+            if (!sinceKey_.isValid() || sinceKey_.elapsed() > QApplication::keyboardInputInterval())
+                typed_.clear();
+            sinceKey_.start();
+            typed_ += text;
+            // What no code begins with starts a new search with this key.
+            if (!jumpToCode(typed_) && typed_ != text) {
+                typed_ = text;
+                jumpToCode(typed_);
+            }
+            return true;
+        }
+    }
+    return FormWindow::eventFilter(watched, event);
 }
 
 } // namespace kemora::forms

@@ -1,11 +1,16 @@
-// The two hazard-label windows, the R-phrases (on red) and the S-phrases (on
-// blue), are one form: a list of "letter TAB number TAB text" entries in
-// three aligned columns, and "&verlassen". They differ in their letter, their
-// phrases and their control table; the catalogue gives size, colour and frame.
+// The hazard-label windows are one form: a list and "&verlassen". The R- and
+// S-phrases (on red and on blue) list "letter TAB number TAB text" in three
+// aligned columns and say in one line that they are no longer in force; the
+// H- and P-statements of today (on orange and on green) list "code TAB text"
+// under the headings of their groups, the withdrawn ones last, and jump to a
+// typed code. The catalogue gives size, colour and frame.
 #pragma once
 
+#include "data/ghs_statements.h"
 #include "data/reference_tables.h"
 #include "forms/form_window.h"
+
+#include <QElapsedTimer>
 
 #include <span>
 
@@ -13,7 +18,7 @@ class QListWidget;
 
 namespace kemora::forms {
 
-enum class PhraseList { R, S };
+enum class PhraseList { R, S, H, P };
 
 class PhraseForm final : public FormWindow {
     Q_OBJECT
@@ -23,17 +28,35 @@ public:
     static std::span<const Control> controls(PhraseList list);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void bindControls() override;
     void unbindControls() override { List1_ = nullptr; }
     void loadStep() override;
 
 private:
-    char letter_;
+    void addStatements(std::span<const GhsStatement> statements, bool withHeadings);
+    bool jumpToCode(const QString &typed);
+
+    PhraseList list_;
     std::span<const Phrase> phrases_;
+    std::span<const GhsStatement> statements_;
+    std::span<const GhsStatement> withdrawn_;
     QListWidget *List1_ = nullptr;
+    // Type-ahead: what was typed since the last pause, as the list's own
+    // search collects it.
+    QString typed_;
+    QElapsedTimer sinceKey_;
 };
 
 // The entry text of a phrase, e.g. "R\t10\tEntzündlich".
 QString phraseEntry(char letter, const Phrase &phrase);
+
+// The entry text of a statement, e.g. "H318\tVerursacht schwere Augenschäden.";
+// a withdrawn one says so before its text.
+QString statementEntry(const GhsStatement &statement);
+
+// The colour, black or white, that reads better on `background` (WCAG
+// contrast of relative luminances).
+QColor readableTextOn(const QColor &background);
 
 } // namespace kemora::forms

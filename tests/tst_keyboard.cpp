@@ -61,6 +61,9 @@ constexpr ListCase kLists[] = {
         "Das Programm wurde von uns ausführlich getestet"},
     {"r_sätze", "List1", "R\t1\t", "R\t64\t", "", "", ""},
     {"S_sätze", "List1", "S\t1\t", "S\t62\t", "", "", ""},
+    // The first and last rows here are headings: the keys pass over them.
+    {"h_sätze", "List1", "H200\t", "EUH212\t", "", "", ""},
+    {"p_sätze", "List1", "P101\t", "P422\t", "", "", ""},
 };
 
 // The text a label or text box shows.
@@ -188,6 +191,12 @@ void TestKeyboard::keysMoveOnFromAChoice_data()
                                                       << "List1" << -1 << int(Qt::Key_Down) << -1;
     QTest::newRow("S-phrases Up on the first stays") << "S_sätze"
                                                      << "List1" << 0 << int(Qt::Key_Up) << 0;
+    // Headings are passed over: from the first H entry Up stays, from the
+    // last valid P entry (row 132) Down goes on to the first withdrawn (134).
+    QTest::newRow("H-statements Up on the first stays") << "h_sätze"
+                                                        << "List1" << 1 << int(Qt::Key_Up) << 1;
+    QTest::newRow("P-statements Down over a heading") << "p_sätze"
+                                                      << "List1" << 132 << int(Qt::Key_Down) << 134;
 }
 
 void TestKeyboard::keysMoveOnFromAChoice()
@@ -224,17 +233,21 @@ void TestKeyboard::unchosenListShowsNoChosenRow()
     QVERIFY(w);
     auto *l = w->findChild<QListWidget *>(list);
     QVERIFY(l);
-    // The list without the focus, then with it: its first row looks the same.
+    // The list without the focus, then with it: its first entry (below a
+    // heading, where the list has one) looks the same.
+    int first = 0;
+    while (first < l->count() - 1 && !(l->item(first)->flags() & Qt::ItemIsSelectable))
+        ++first;
     closeButtonOf(w)->setFocus();
     QTRY_VERIFY(!l->hasFocus());
-    const QImage unfocused = drawnRow(l, 0);
+    const QImage unfocused = drawnRow(l, first);
     l->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(l->hasFocus());
     QVERIFY(!l->currentIndex().isValid());
-    QCOMPARE(drawnRow(l, 0), unfocused);
+    QCOMPARE(drawnRow(l, first), unfocused);
     // Chosen, the row does look different.
     QTest::keyClick(l, Qt::Key_Home);
-    QVERIFY(drawnRow(l, 0) != unfocused);
+    QVERIFY(drawnRow(l, first) != unfocused);
 }
 
 void TestKeyboard::enterPressesTheFocusedButton_data()

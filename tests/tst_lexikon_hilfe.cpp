@@ -53,7 +53,7 @@ void TestLexikonHilfe::glossaryOpens()
     QCOMPARE(w->objectName(), QStringLiteral("lexikon"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Chemie-Lexikon "));
     QCOMPARE(labelText(w, "Label1"), QStringLiteral("Textdatenbank"));
-    QCOMPARE(control<QListWidget>(w, "lb_wort")->count(), 39);
+    QCOMPARE(control<QListWidget>(w, "lb_wort")->count(), 40);
     QVERIFY(control<QListWidget>(w, "lb_wort")->selectedItems().isEmpty());
     QCOMPARE(labelText(w, "lbl_headline"), QString());
     QCOMPARE(control<QPlainTextEdit>(w, "Text")->toPlainText(), QString());
@@ -70,7 +70,7 @@ void TestLexikonHilfe::glossarySortedOrder()
     const QStringList e = entries(control<QListWidget>(open("mnueTexte"), "lb_wort"));
     QCOMPARE(e.mid(0, 3), (QStringList {"absolute Atommasse", "Aktivierungsenergie", "Anionen"}));
     QCOMPARE(
-        e.mid(35), (QStringList {"Puffersysteme", "Überspannung", "Verbrennung", "Zersetzungsspannung"}));
+        e.mid(36), (QStringList {"Puffersysteme", "Überspannung", "Verbrennung", "Zersetzungsspannung"}));
     const qsizetype brennstoff = e.indexOf(QStringLiteral("Brennstoffzellen"));
     QCOMPARE(e.indexOf(QStringLiteral("Elektrochemische Korrosion")), brennstoff + 6);
     for (qsizetype i = brennstoff + 1; i <= brennstoff + 5; ++i)
@@ -207,8 +207,10 @@ void TestLexikonHilfe::helpTopics_data()
                             << "Das Programm wurde von uns ausführlich getestet"
                             << "richten Sie bitte an support@kemora.example.";
     QTest::newRow("Tafeln") << "Tafeln"
-                            << "Unter dem Menüpunkt Tafeln"
-                            << "wird geöffnet. ";
+                            << "Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. "
+                               "Wählen Sie mit der Maus eine aus und die Tafel wird geöffnet. Unter "
+                               "Gefahrstoffe"
+                            << "springt sie zu diesem Satz.";
     QTest::newRow("Einleitung") << "Einleitung"
                                 << "Kemora ist ein Chemieprogramm"
                                 << "enthalten. ";

@@ -100,7 +100,7 @@ const QStringList kAcceptedWords = {
     u"Monazit"_s, u"Monoklin"_s, u"Monoxid"_s, u"Morgan"_s, u"Morita"_s, u"Mosander"_s, u"Moscovium"_s,
     u"Münzenberg"_s, u"Nachweisreagenz"_s, u"Narkosegas"_s, u"Neil"_s, u"neos"_s, u"Neptunium"_s,
     u"Neutronenabsorber"_s, u"Nicolas"_s, u"Niels"_s, u"Nihon"_s, u"Nihonium"_s, u"Nilson"_s, u"Niob"_s,
-    u"Nitrid"_s, u"Nitrit"_s, u"Nitro"_s, u"nitrogenium"_s, u"Nobelium"_s, u"Noddack"_s, u"Norman"_s,
+    u"Nitrid"_s, u"Nitrit"_s, u"Nitro"_s, u"nitrogenium"_s, u"Nobelium"_s, u"Noddack"_s, u"Norman"_s, u"Nr"_s,
     u"Nuggets"_s, u"Oak"_s, u"Octadecan"_s, u"Octan"_s, u"oe"_s, u"Oganessjan"_s, u"Oganesson"_s,
     u"Onnes"_s, u"orangerot"_s, u"osme"_s, u"Osmium"_s, u"Oswald"_s, u"Oxal"_s, u"Oxid"_s, u"Oxidations"_s,
     u"Oxim"_s, u"oxygène"_s, u"Palmitin"_s, u"Paraffinöl"_s, u"Paramagnetisch"_s, u"Patina"_s, u"Pauling"_s,
@@ -137,7 +137,7 @@ const QStringList kAcceptedWords = {
     u"Wako"_s, u"Warna"_s, u"Wasserbildner"_s, u"wasserfrei"_s, u"Wassili"_s, u"Welsbach"_s, u"Winkler"_s,
     u"Wismut"_s, u"Wolframit"_s, u"Wollaston"_s, u"Wood"_s, u"Wöhler"_s, u"Xenon"_s, u"xenos"_s, u"Ypern"_s,
     u"Ytterby"_s, u"Yttererde"_s, u"zartviolett"_s, u"Zirconium"_s, u"Zirkon"_s, u"Zugeschmolzen"_s,
-    u"Zuschrieb"_s, u"Ätzkali"_s, u"Ätznatron"_s, u"Émile"_s, u"Ørsted"_s,
+    u"Zuschrieb"_s, u"Ätzkali"_s, u"Ätznatron"_s, u"Ätzwirkung"_s, u"Émile"_s, u"Ørsted"_s,
 };
 // clang-format on
 

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+
 #include <span>
 
 using namespace kemora;
@@ -27,6 +29,7 @@ class TestTextData : public QObject {
 private slots:
     void glossaryParts_data();
     void glossaryParts();
+    void ghsEntry();
     void glossaryQuotedEntries();
     void helpTopics();
     void countsNamedInTexts();
@@ -91,6 +94,7 @@ void TestTextData::glossaryParts_data()
         {"Korrosionsschutz", 565, 267, 0},
         {"Verbrennung", 520, 0, 0},
         {"Entstehung von Elementen", 855, 0, 0},
+        {"GHS", 246, 233, 282},
     };
     int slot = 1;
     for (const Row &r : rows) {
@@ -134,6 +138,29 @@ void TestTextData::glossaryQuotedEntries()
     QVERIFY(!molText.contains(QStringLiteral("Teilches")));
 }
 
+// The glossary's "GHS": what it is, since when, and the nine pictograms
+// each by its number and name, as the UN system names them.
+void TestTextData::ghsEntry()
+{
+    const auto found = std::find_if(kGlossaryEntries.begin(), kGlossaryEntries.end(),
+        [](const GlossaryEntry &e) { return e.word == "GHS"; });
+    QVERIFY(found != kGlossaryEntries.end());
+    const QString text = q(found->text1) + q(found->text2) + q(found->text3);
+    for (const char *fact :
+        {"Global Harmonisierte System", "Vereinten Nationen", "2003", "(EG) Nr. 1272/2008", "1. Juni 2015"})
+        QVERIFY2(text.contains(QString::fromUtf8(fact)), fact);
+    const char *const pictograms[]
+        = {"GHS01 explodierende Bombe", "GHS02 Flamme", "GHS03 Flamme über einem Kreis", "GHS04 Gasflasche",
+            "GHS05 Ätzwirkung", "GHS06 Totenkopf mit gekreuzten Knochen", "GHS07 Ausrufezeichen",
+            "GHS08 Gesundheitsgefahr", "GHS09 Umwelt"};
+    qsizetype at = 0;
+    for (const char *pictogram : pictograms) {
+        at = text.indexOf(QString::fromUtf8(pictogram), at);
+        QVERIFY2(at >= 0, pictogram);
+    }
+    QVERIFY(!text.contains(QStringLiteral("GHS10")));
+}
+
 void TestTextData::helpTopics()
 {
     const QStringList titles = {"Einleitung", "Systemvoraussetzungen", "Periodensystem", "Verbindungen",
@@ -155,6 +182,13 @@ void TestTextData::helpTopics()
     QCOMPARE(q(kHelpTopicTable.at(5).text1),
         QStringLiteral("Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. Wählen Sie mit "
                        "der Maus eine aus und die Tafel wird geöffnet. "));
+    // The change from the R- and S-phrases to today's statements, in the
+    // paragraph after the opening sentences: the dates and names a student
+    // looks for there.
+    const QString today = q(kHelpTopicTable.at(5).text2);
+    for (const char *fact :
+        {"bis 2015", "1. Juni 2015", "CLP-Verordnung", "H- und P-Sätze", "Piktogramme", "GHS", "H318"})
+        QVERIFY2(today.contains(QString::fromUtf8(fact)), fact);
     QCOMPARE(q(kHelpTopicTable.at(6).text1),
         QStringLiteral(
             "Das Programm wurde von uns ausführlich getestet und überprüft. Dennoch können wir keine "
