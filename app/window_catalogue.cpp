@@ -5,6 +5,7 @@
 #include "forms/Hilfe.h"
 #include "forms/frmAbout.h"
 #include "forms/lexikon.h"
+#include "forms/molmasse.h"
 #include "forms/phrase_window.h"
 #include "forms/pictures.h"
 #include "forms/spannung.h"
@@ -89,6 +90,12 @@ WindowCatalogue makeCatalogue()
             .placement = Placement::FixedOnScreen, .position = {2340, 1935},
             .controls = forms::AboutForm::controls(), .lines = forms::AboutForm::lines(), .closeButtonKeepsReference = true},
          OpenedBy::Menu, &make<forms::AboutForm>},
+        {Window::molmasse, {
+            .objectName = "molmasse", .title = "Molmassenrechner", .clientWidth = 8640, .clientHeight = 6120,
+            .flags = kSizable, .fixedFrame = false, .icon = forms::picture::mainIcon, .background = {},
+            .placement = Placement::CentreOverOwner, .position = {},
+            .controls = forms::MolmasseForm::controls(), .lines = {}, .closeButtonKeepsReference = false},
+         OpenedBy::Menu, &make<forms::MolmasseForm>},
     };
     // clang-format on
     static_assert(std::extent_v<decltype(entries)> == kWindowCount,

@@ -32,6 +32,7 @@ constexpr MenuItem kMenu[] = {
     {"mnu_s", "Sicherheitsratschläge (S-Sätze)", "mmnu_gefahr", MenuKind::Open, Window::S_saetze},
     {"mnu_r", "Gefahrenhinweise (R-Sätze)", "mmnu_gefahr", MenuKind::Open, Window::r_saetze},
     {"mnuSpannung", "Elektrochemische Spannungsreihe", "mnu_tafeln", MenuKind::Open, Window::spannung},
+    {"mnuMolmasse", "&Molmassenrechner", "mnu_tafeln", MenuKind::Open, Window::molmasse},
     {"mnueTexte", "&Texte", {}, MenuKind::Open, Window::lexikon},
     {"mnuverbind", "&Verbindungen", {}, MenuKind::Open, Window::verbauswahl},
     {"mnuHilfe", "?", {}, MenuKind::Menu},

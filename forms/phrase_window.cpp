@@ -1,11 +1,7 @@
 #include "forms/phrase_window.h"
 
-#include <QApplication>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
-#include <QTextOption>
 
 namespace kemora::forms {
 
@@ -23,50 +19,6 @@ constexpr Control kSControls[] = {
     {Kind::Button, "leave", -1, 1, 9360, 5880, 2055, 375, "&verlassen", kStandardFont, Close},
 };
 // clang-format on
-
-// Draws list entries with their TABs expanded to the list box's default tab
-// stops: every 32 dialog units, that is eight average character widths.
-class TabStopDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const QString text = opt.text;
-        opt.text.clear();
-        const QWidget *widget = opt.widget;
-        QStyle *style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-
-        const QRect area
-            = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 0, 0, 0);
-        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
-        layout.setWrapMode(QTextOption::NoWrap);
-        layout.setTabStopDistance(tabDistance(QFontMetrics(opt.font)));
-        painter->save();
-        painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(
-            opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(area, text, layout);
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        const QFontMetrics metrics(option.font);
-        const QSizeF text = QFontMetricsF(option.font)
-                                .size(Qt::TextSingleLine | Qt::TextExpandTabs, index.data().toString(),
-                                    tabDistance(metrics));
-        size.setWidth(qRound(text.width()) + 10);
-        return size;
-    }
-
-private:
-    static int tabDistance(const QFontMetrics &metrics) { return 8 * metrics.averageCharWidth(); }
-};
 
 } // namespace
 
