@@ -12,15 +12,15 @@ namespace {
 // clang-format off
 // kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
-    {Kind::Label, "lbl_formel", -1, -1, 240, 270, 1200, 285, "&Formel:", kStandardFont, AutoSize},
+    {Kind::Label, "lbl_formel", -1, -1, 240, 300, 1200, 285, "&Formel:", kStandardFont, AutoSize},
     {Kind::Edit, "formel", -1, 0, 1500, 225, 6900, 345, {}, kStandardFont, NoFlags,
      "Summenformel wie CuSO4·5H2O oder Ca3(PO4)2, oder der Name einer Verbindung"},
     {Kind::Label, "ergebnis", -1, -1, 240, 720, 8160, 510, {}, arial(9.75, true), WordWrap},
     {Kind::Label, "lbl_zusammensetzung", -1, -1, 240, 1320, 2400, 285, "&Zusammensetzung:", kStandardFont, AutoSize},
     {Kind::ListBox, "lb_zusammensetzung", -1, 1, 240, 1620, 8160, 2295, {}},
-    {Kind::Label, "lbl_masse", -1, -1, 240, 4140, 1200, 285, "&Masse in g:", kStandardFont, AutoSize},
+    {Kind::Label, "lbl_masse", -1, -1, 240, 4170, 1200, 285, "&Masse in g:", kStandardFont, AutoSize},
     {Kind::Edit, "masse", -1, 2, 1500, 4095, 1800, 345, {}},
-    {Kind::Label, "lbl_stoffmenge", -1, -1, 3720, 4140, 1860, 285, "&Stoffmenge in mol:", kStandardFont, AutoSize},
+    {Kind::Label, "lbl_stoffmenge", -1, -1, 3720, 4170, 1860, 285, "&Stoffmenge in mol:", kStandardFont, AutoSize},
     {Kind::Edit, "stoffmenge", -1, 3, 5640, 4095, 1800, 345, {}},
     {Kind::Label, "hinweis", -1, -1, 240, 4560, 8160, 285, {}, kStandardFont, WordWrap},
     {Kind::Button, "cmd_kopieren", -1, 4, 5280, 5400, 1455, 495, "&Kopieren"},
