@@ -9,7 +9,18 @@ namespace kemora::forms {
 
 // Opened modally over the main window, one at a time. Count is no window:
 // it is their number, and a new window goes before it.
-enum class Window { Ele, verbauswahl, lexikon, Hilfe, S_saetze, r_saetze, spannung, frmAbout, molmasse, Count };
+enum class Window {
+    Ele,
+    verbauswahl,
+    lexikon,
+    Hilfe,
+    S_saetze,
+    r_saetze,
+    spannung,
+    frmAbout,
+    molmasse,
+    Count
+};
 
 inline constexpr std::size_t kWindowCount = static_cast<std::size_t>(Window::Count);
 
