@@ -5,6 +5,7 @@
 #include "forms/Hilfe.h"
 #include "forms/frmAbout.h"
 #include "forms/lexikon.h"
+#include "forms/molmasse.h"
 #include "forms/phrase_window.h"
 #include "forms/pictures.h"
 #include "forms/spannung.h"
@@ -103,6 +104,12 @@ WindowCatalogue makeCatalogue()
             .placement = Placement::CentreOnScreen, .position = {},
             .controls = forms::PhraseForm::controls(forms::PhraseList::P), .lines = {}, .closeButtonKeepsReference = false},
          OpenedBy::Menu, &makePhrases<forms::PhraseList::P>},
+        {Window::molmasse, {
+            .objectName = "molmasse", .title = "Molmassenrechner", .clientWidth = 8640, .clientHeight = 6120,
+            .flags = kSizable, .fixedFrame = false, .icon = forms::picture::mainIcon, .background = {},
+            .placement = Placement::CentreOverOwner, .position = {},
+            .controls = forms::MolmasseForm::controls(), .lines = {}, .closeButtonKeepsReference = false},
+         OpenedBy::Menu, &make<forms::MolmasseForm>},
     };
     // clang-format on
     static_assert(std::extent_v<decltype(entries)> == kWindowCount,

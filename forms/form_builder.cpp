@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -102,6 +103,13 @@ QWidget *makeWidget(const Control &c, QWidget *parent, const CustomControl &cust
         if (c.flags & ReadOnly)
             edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         edit->setFocusPolicy(Qt::StrongFocus);
+        return edit;
+    }
+    case Kind::Edit: {
+        auto *edit = new QLineEdit(qs(c.text), parent);
+        edit->setReadOnly(c.flags & ReadOnly);
+        edit->setAlignment(
+            c.flags & AlignRight ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
         return edit;
     }
     case Kind::Picture: {

@@ -22,9 +22,11 @@ inline QString qs(std::string_view s)
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// Custom: a control that the window makes itself (FormWindow::makeCustomControl),
-// placed, named and stacked by its row like every other.
-enum class Kind { Label, Button, ListBox, TextBox, Picture, Frame, Custom };
+// TextBox: a multi-line text box; Edit: a single-line field for a value the
+// user types. Custom: a control that the window makes itself
+// (FormWindow::makeCustomControl), placed, named and stacked by its row like
+// every other.
+enum class Kind { Label, Button, ListBox, TextBox, Edit, Picture, Frame, Custom };
 
 // Settings beyond position and caption, combined with |.
 enum Flag : unsigned {

@@ -3,12 +3,14 @@
 #include "forms/form_builder.h"
 #include "forms/pictures.h"
 
+#include <QApplication>
 #include <QCollator>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -189,6 +191,62 @@ void FormLine::paintEvent(QPaintEvent *)
         painter.fillRect(QRect(span.left(), span.top(), span.width(), width_), color());
     else
         painter.fillRect(QRect(span.left(), span.top(), width_, span.height()), color());
+}
+
+TabStopDelegate::TabStopDelegate(QObject *parent, std::vector<int> stops)
+    : QStyledItemDelegate(parent)
+    , stops_(std::move(stops))
+{
+}
+
+QTextOption TabStopDelegate::layout(const QFont &font) const
+{
+    QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+    layout.setWrapMode(QTextOption::NoWrap);
+    if (stops_.empty()) {
+        layout.setTabStopDistance(8 * QFontMetrics(font).averageCharWidth());
+    } else {
+        QList<QTextOption::Tab> tabs;
+        for (int stop : stops_)
+            tabs << QTextOption::Tab(stop, QTextOption::LeftTab);
+        layout.setTabs(tabs);
+    }
+    return layout;
+}
+
+void TabStopDelegate::paint(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget *widget = opt.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 0, 0, 0);
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(
+        opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(area, text, layout(opt.font));
+    painter->restore();
+}
+
+QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const QFontMetrics metrics(option.font);
+    // The tab array ends with a zero.
+    std::vector<int> stops = stops_;
+    stops.push_back(0);
+    const QSizeF text = QFontMetricsF(option.font)
+                            .size(Qt::TextSingleLine | Qt::TextExpandTabs, index.data().toString(),
+                                stops_.empty() ? 8 * metrics.averageCharWidth() : 0,
+                                stops_.empty() ? nullptr : stops.data());
+    size.setWidth(qRound(text.width()) + 10);
+    return size;
 }
 
 } // namespace kemora::forms

@@ -9,7 +9,10 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QWidget>
+
+#include <vector>
 
 namespace kemora::forms {
 
@@ -32,6 +35,24 @@ protected:
 
 private:
     bool sorted_;
+};
+
+// Draws list entries with their TABs expanded. Without stops of its own, to
+// the list box's default tab stops: every 32 dialog units, that is eight
+// average character widths. With stops (pixels from the text's left edge),
+// to those, for columns that the default pitch would misalign.
+class TabStopDelegate final : public QStyledItemDelegate {
+public:
+    explicit TabStopDelegate(QObject *parent, std::vector<int> stops = {});
+
+    void paint(
+        QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    QTextOption layout(const QFont &font) const;
+
+    std::vector<int> stops_;
 };
 
 // A push button that Enter presses while it has the focus, as the space bar

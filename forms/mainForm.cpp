@@ -34,6 +34,7 @@ constexpr MenuItem kMenu[] = {
     {"mnu_h", "Gefahrenhinweise (H-Sätze)", "mmnu_gefahr", MenuKind::Open, Window::h_saetze},
     {"mnu_p", "Sicherheitshinweise (P-Sätze)", "mmnu_gefahr", MenuKind::Open, Window::p_saetze},
     {"mnuSpannung", "Elektrochemische Spannungsreihe", "mnu_tafeln", MenuKind::Open, Window::spannung},
+    {"mnuMolmasse", "&Molmassenrechner", "mnu_tafeln", MenuKind::Open, Window::molmasse},
     {"mnueTexte", "&Texte", {}, MenuKind::Open, Window::lexikon},
     {"mnuverbind", "&Verbindungen", {}, MenuKind::Open, Window::verbauswahl},
     {"mnuHilfe", "?", {}, MenuKind::Menu},

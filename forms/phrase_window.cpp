@@ -45,12 +45,12 @@ constexpr Control kPControls[] = {
 };
 // clang-format on
 
-// Draws list entries with their TABs expanded to the list box's default tab
+// Draws phrase and statement entries with their TABs expanded to the list box's default tab
 // stops: every 32 dialog units, that is eight average character widths, or
 // farther apart where a list's codes ("P303+P361+P353") need more room.
-class TabStopDelegate final : public QStyledItemDelegate {
+class StatementTabDelegate final : public QStyledItemDelegate {
 public:
-    TabStopDelegate(QString widestCode, QObject *parent)
+    StatementTabDelegate(QString widestCode, QObject *parent)
         : QStyledItemDelegate(parent)
         , widestCode_(std::move(widestCode))
     {
@@ -208,7 +208,7 @@ void PhraseForm::bindControls()
                 widestCode = qs(s.code);
         }
     }
-    List1_->setItemDelegate(new TabStopDelegate(widestCode, List1_));
+    List1_->setItemDelegate(new StatementTabDelegate(widestCode, List1_));
     // The note below the list is written in whichever of black and white
     // reads on the window's colour.
     const char *note = isStatementList(list_) ? "lbl_stand" : "lbl_heute";

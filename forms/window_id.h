@@ -20,6 +20,7 @@ enum class Window {
     frmAbout,
     h_saetze,
     p_saetze,
+    molmasse,
     Count
 };
 

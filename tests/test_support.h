@@ -9,6 +9,7 @@
 #include "forms/form_builder.h"
 #include "forms/frmAbout.h"
 #include "forms/lexikon.h"
+#include "forms/molmasse.h"
 #include "forms/phrase_window.h"
 #include "forms/spannung.h"
 #include "forms/verbauswahl.h"

@@ -8,6 +8,7 @@
 #include "app/window_catalogue.h"
 
 #include <QFrame>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <memory>
@@ -92,6 +93,8 @@ bool isOfKind(const QWidget *w, Kind kind)
         return qobject_cast<const QListWidget *>(w);
     case Kind::TextBox:
         return qobject_cast<const QPlainTextEdit *>(w);
+    case Kind::Edit:
+        return qobject_cast<const QLineEdit *>(w);
     case Kind::Picture:
         return qobject_cast<const forms::FormPicture *>(w);
     case Kind::Frame:

@@ -35,6 +35,7 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QSet>
 
 #include <algorithm>
@@ -265,6 +266,17 @@ const std::vector<Picture> &pictures()
                          return static_cast<QWidget *>(
                              choose(Window::Hilfe, "List1", QStringLiteral("Periodensystem")));
                      }});
+        // The calculator with a hydrate's composition and 10 g converted.
+        p.push_back({QStringLiteral("molmasse-CuSO4"), [] {
+                         forms::FormWindow *w = openWindow(Window::molmasse);
+                         if (w) {
+                             QTest::keyClicks(w->findChild<QLineEdit *>(QStringLiteral("formel")),
+                                 QStringLiteral("CuSO4·5H2O"));
+                             QTest::keyClicks(
+                                 w->findChild<QLineEdit *>(QStringLiteral("masse")), QStringLiteral("10"));
+                         }
+                         return static_cast<QWidget *>(w);
+                     }});
         p.push_back({QStringLiteral("r_saetze-end"),
             [] { return static_cast<QWidget *>(scrolledToEnd(Window::r_saetze, "List1")); }});
         p.push_back({QStringLiteral("S_saetze-end"),
@@ -276,7 +288,8 @@ const std::vector<Picture> &pictures()
 
 // Also pictured at scale factor 2: drawn text, pictures and lines that must
 // stay sharp.
-const QSet<QString> kAlsoAtScale2 = {"frmSplash", "mainForm", "Ele-C", "Ele-Og", "spannung"};
+const QSet<QString> kAlsoAtScale2
+    = {"frmSplash", "mainForm", "Ele-C", "Ele-Og", "spannung", "molmasse-CuSO4"};
 
 QString referenceFile(const QString &name, bool scale2)
 {

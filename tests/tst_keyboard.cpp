@@ -26,8 +26,8 @@ private slots:
     void enterPressesTheFocusedButton();
     void enterOnAnElementButton_data();
     void enterOnAnElementButton();
-    void escapeClosesAboutOnly_data();
-    void escapeClosesAboutOnly();
+    void escapeClosesAboutAndCalculatorOnly_data();
+    void escapeClosesAboutAndCalculatorOnly();
     void f10TakesTheKeyboardToTheMenuBar();
     void menuBarByKeyboardOpensACommand();
     void spokenNames_data();
@@ -276,6 +276,8 @@ void TestKeyboard::enterPressesTheFocusedButton_data()
                                  << "Command1" << enter << true << QString();
     QTest::newRow("About OK") << "frmAbout"
                               << "cmdOK" << enter << true << QString();
+    QTest::newRow("molmasse verlassen") << "molmasse"
+                                        << "cmd_verlassen" << enter << true << QString();
     // Copy buttons: the window stays, the clipboard changes.
     QTest::newRow("Ele Kopieren") << "Ele"
                                   << "cmd_druck" << enter << false << "Element: Wasserstoff\n";
@@ -293,6 +295,8 @@ void TestKeyboard::enterPressesTheFocusedButton_data()
                                      << "Text" << enter << false << QString();
     QTest::newRow("verbauswahl description") << "verbauswahl"
                                              << "Textfeld" << keypadEnter << false << QString();
+    QTest::newRow("molmasse formula") << "molmasse"
+                                      << "formel" << enter << false << QString();
 }
 
 void TestKeyboard::enterPressesTheFocusedButton()
@@ -354,16 +358,17 @@ void TestKeyboard::enterOnAnElementButton()
     QCOMPARE(w->windowTitle(), title);
 }
 
-void TestKeyboard::escapeClosesAboutOnly_data()
+void TestKeyboard::escapeClosesAboutAndCalculatorOnly_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("closes");
     for (const app::WindowEntry &e : app::catalogue())
         QTest::addRow("%s", e.description.objectName.data())
-            << forms::qs(e.description.objectName) << (e.window == app::Window::frmAbout);
+            << forms::qs(e.description.objectName)
+            << (e.window == app::Window::frmAbout || e.window == app::Window::molmasse);
 }
 
-void TestKeyboard::escapeClosesAboutOnly()
+void TestKeyboard::escapeClosesAboutAndCalculatorOnly()
 {
     QFETCH(QString, window);
     QFETCH(bool, closes);

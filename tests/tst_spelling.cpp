@@ -96,7 +96,7 @@ const QStringList kAcceptedWords = {
     u"Magnus"_s, u"Mangan"_s, u"Manuel"_s, u"Marggraf"_s, u"Marguerite"_s, u"Marignac"_s, u"Marsfahrzeug"_s,
     u"Marsh"_s, u"McMillan"_s, u"Meersalz"_s, u"Meitner"_s, u"Meitnerium"_s, u"Melchior"_s, u"Mendelejew"_s,
     u"Mendelevium"_s, u"Mennige"_s, u"Metabor"_s, u"Meteorit"_s, u"Methanal"_s, u"Methyl"_s, u"Mike"_s,
-    u"Milliliter"_s, u"Minamata"_s, u"Mineral"_s, u"Minuspol"_s, u"Moissan"_s, u"Molybdat"_s, u"molybdos"_s,
+    u"Milliliter"_s, u"Minamata"_s, u"Mineral"_s, u"Minuspol"_s, u"Moissan"_s, u"Molmasse"_s, u"Molybdat"_s, u"molybdos"_s,
     u"Monazit"_s, u"Monoklin"_s, u"Monoxid"_s, u"Morgan"_s, u"Morita"_s, u"Mosander"_s, u"Moscovium"_s,
     u"Münzenberg"_s, u"Nachweisreagenz"_s, u"Narkosegas"_s, u"Neil"_s, u"neos"_s, u"Neptunium"_s,
     u"Neutronenabsorber"_s, u"Nicolas"_s, u"Niels"_s, u"Nihon"_s, u"Nihonium"_s, u"Nilson"_s, u"Niob"_s,
