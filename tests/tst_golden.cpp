@@ -289,7 +289,7 @@ const std::vector<Picture> &pictures()
 // Also pictured at scale factor 2: drawn text, pictures and lines that must
 // stay sharp.
 const QSet<QString> kAlsoAtScale2
-    = {"frmSplash", "mainForm", "Ele-C", "Ele-Og", "spannung", "molmasse-CuSO4"};
+    = {"frmSplash", "mainForm", "Ele-C", "Ele-Og", "spannung", "molmasse-CuSO4", "h_saetze"};
 
 QString referenceFile(const QString &name, bool scale2)
 {
