@@ -193,10 +193,17 @@ void FormLine::paintEvent(QPaintEvent *)
         painter.fillRect(QRect(span.left(), span.top(), width_, span.height()), color());
 }
 
-TabStopDelegate::TabStopDelegate(QObject *parent, std::vector<int> stops)
+TabStopDelegate::TabStopDelegate(QObject *parent, std::vector<int> stops, QString widestKey)
     : QStyledItemDelegate(parent)
     , stops_(std::move(stops))
+    , widestKey_(std::move(widestKey))
 {
+}
+
+int TabStopDelegate::defaultDistance(const QFontMetrics &metrics) const
+{
+    const int average = metrics.averageCharWidth();
+    return std::max(8 * average, metrics.horizontalAdvance(widestKey_) + 2 * average);
 }
 
 QTextOption TabStopDelegate::layout(const QFont &font) const
@@ -204,7 +211,7 @@ QTextOption TabStopDelegate::layout(const QFont &font) const
     QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
     layout.setWrapMode(QTextOption::NoWrap);
     if (stops_.empty()) {
-        layout.setTabStopDistance(8 * QFontMetrics(font).averageCharWidth());
+        layout.setTabStopDistance(defaultDistance(QFontMetrics(font)));
     } else {
         QList<QTextOption::Tab> tabs;
         for (int stop : stops_)
@@ -228,8 +235,8 @@ void TabStopDelegate::paint(
     const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 0, 0, 0);
     painter->save();
     painter->setFont(opt.font);
-    painter->setPen(
-        opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(opt.palette.color(
+        QPalette::Active, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     painter->drawText(area, text, layout(opt.font));
     painter->restore();
 }
@@ -241,10 +248,10 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem &option, const QModel
     // The tab array ends with a zero.
     std::vector<int> stops = stops_;
     stops.push_back(0);
-    const QSizeF text = QFontMetricsF(option.font)
-                            .size(Qt::TextSingleLine | Qt::TextExpandTabs, index.data().toString(),
-                                stops_.empty() ? 8 * metrics.averageCharWidth() : 0,
-                                stops_.empty() ? nullptr : stops.data());
+    const QSizeF text
+        = QFontMetricsF(option.font)
+              .size(Qt::TextSingleLine | Qt::TextExpandTabs, index.data().toString(),
+                  stops_.empty() ? defaultDistance(metrics) : 0, stops_.empty() ? nullptr : stops.data());
     size.setWidth(qRound(text.width()) + 10);
     return size;
 }

@@ -39,11 +39,13 @@ private:
 
 // Draws list entries with their TABs expanded. Without stops of its own, to
 // the list box's default tab stops: every 32 dialog units, that is eight
-// average character widths. With stops (pixels from the text's left edge),
-// to those, for columns that the default pitch would misalign.
+// average character widths, or farther apart where the widest key before the
+// first TAB ("P303+P361+P353") needs more room. With stops (pixels from the
+// text's left edge), to those, for columns that the default pitch would
+// misalign. Rows that cannot be chosen (headings) read as plainly as the rest.
 class TabStopDelegate final : public QStyledItemDelegate {
 public:
-    explicit TabStopDelegate(QObject *parent, std::vector<int> stops = {});
+    explicit TabStopDelegate(QObject *parent, std::vector<int> stops = {}, QString widestKey = {});
 
     void paint(
         QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -51,8 +53,10 @@ public:
 
 private:
     QTextOption layout(const QFont &font) const;
+    int defaultDistance(const QFontMetrics &metrics) const;
 
     std::vector<int> stops_;
+    QString widestKey_;
 };
 
 // A push button that Enter presses while it has the focus, as the space bar

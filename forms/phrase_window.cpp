@@ -4,10 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
-#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -44,62 +41,6 @@ constexpr Control kPControls[] = {
     {Kind::Button, "leave", -1, 1, 9360, 5880, 2055, 375, "&verlassen", kStandardFont, Close},
 };
 // clang-format on
-
-// Draws phrase and statement entries with their TABs expanded to the list box's default tab
-// stops: every 32 dialog units, that is eight average character widths, or
-// farther apart where a list's codes ("P303+P361+P353") need more room.
-class StatementTabDelegate final : public QStyledItemDelegate {
-public:
-    StatementTabDelegate(QString widestCode, QObject *parent)
-        : QStyledItemDelegate(parent)
-        , widestCode_(std::move(widestCode))
-    {
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const QString text = opt.text;
-        opt.text.clear();
-        const QWidget *widget = opt.widget;
-        QStyle *style = widget ? widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-
-        const QRect area
-            = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 0, 0, 0);
-        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
-        layout.setWrapMode(QTextOption::NoWrap);
-        layout.setTabStopDistance(tabDistance(QFontMetrics(opt.font)));
-        painter->save();
-        painter->setFont(opt.font);
-        // A group heading cannot be chosen, yet reads as plainly as the entries.
-        painter->setPen(opt.palette.color(QPalette::Active,
-            opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(area, text, layout);
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        const QFontMetrics metrics(option.font);
-        const QSizeF text = QFontMetricsF(option.font)
-                                .size(Qt::TextSingleLine | Qt::TextExpandTabs, index.data().toString(),
-                                    tabDistance(metrics));
-        size.setWidth(qRound(text.width()) + 10);
-        return size;
-    }
-
-private:
-    int tabDistance(const QFontMetrics &metrics) const
-    {
-        const int average = metrics.averageCharWidth();
-        return std::max(8 * average, metrics.horizontalAdvance(widestCode_) + 2 * average);
-    }
-
-    QString widestCode_;
-};
 
 bool isStatementList(PhraseList list)
 {
@@ -208,7 +149,7 @@ void PhraseForm::bindControls()
                 widestCode = qs(s.code);
         }
     }
-    List1_->setItemDelegate(new StatementTabDelegate(widestCode, List1_));
+    List1_->setItemDelegate(new TabStopDelegate(List1_, {}, widestCode));
     // The note below the list is written in whichever of black and white
     // reads on the window's colour.
     const char *note = isStatementList(list_) ? "lbl_stand" : "lbl_heute";
