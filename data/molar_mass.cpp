@@ -74,7 +74,7 @@ std::optional<double> readDecimal(std::string_view text)
     return value;
 }
 
-// The element table writes masses as it shows them: "1,008", " 140,91",
+// The element table writes masses as it shows them: "1,0080", " 140,91",
 // "[294]" for the mass number of an element without a standard atomic weight.
 const std::array<Species, kSymbolCount> &species()
 {

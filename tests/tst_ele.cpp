@@ -83,7 +83,7 @@ void TestEle::shows_data()
                                       << "Ne 3s^2 3p^1";
     QTest::newRow("Al mass") << "al"
                              << "atom"
-                             << "26,98";
+                             << "26,982";
     QTest::newRow("H caption") << "h"
                                << "caption"
                                << "Element Info: Wasserstoff";
@@ -207,7 +207,7 @@ void TestEle::copyPutsShownInformation()
                        "Symbol: Al\n"
                        "Ordnungszahl: 13\n"
                        "Elektronegativität: 1,6\n"
-                       "Atommasse in u: 26,98\n"
+                       "Atommasse in u: 26,982\n"
                        "Dichte in g*cm^-3 bei 25 °C: 2,7\n"
                        "Schmelztemp.:  660 °C\n"
                        "Siedetemp.:  2519 °C\n"

@@ -117,16 +117,16 @@ void TestElementData::rowsGivenInFull_data()
     QTest::addColumn<int>("z");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("Kohlenstoff") << 6
-                                 << QStringList {"Kohlenstoff (Graphit)", "C", "6", "12,01", "2,26", "3730",
+                                 << QStringList {"Kohlenstoff (Graphit)", "C", "6", "12,011", "2,26", "3730",
                                         "4830", "2,6", "He 2s^2 2p^2"};
     QTest::newRow("Aluminium") << 13
-                               << QStringList {"Aluminium", "Al", "13", "26,98", "2,7", " 660", " 2519",
+                               << QStringList {"Aluminium", "Al", "13", "26,982", "2,7", " 660", " 2519",
                                       "1,6", "Ne 3s^2 3p^1"};
     QTest::newRow("Argon") << 18
                            << QStringList {"Argon", "Ar", "18", "39,95", "1,784 g*l^-1", " -189", " -186", "",
                                   "Ne 3s^2 3p^6"};
     QTest::newRow("Arsen") << 33
-                           << QStringList {"Arsen (grau)", "As", "33", "74,92", "5,72", "817p", "613subl.",
+                           << QStringList {"Arsen (grau)", "As", "33", "74,922", "5,72", "817p", "613subl.",
                                   "2,2", "Ar 4s^2 3d^10 4p^3"};
     QTest::newRow("Actinium") << 89
                               << QStringList {"Actinium", "Ac", "89", "[227]", "10", " 1050", " 3197", "1,1",
@@ -181,7 +181,7 @@ void TestElementData::specialValues()
 
 void TestElementData::notationOfEveryField()
 {
-    const QRegularExpression mass(QStringLiteral("^\\d{1,3}(,\\d{1,3})?$"));
+    const QRegularExpression mass(QStringLiteral("^\\d{1,3}(,\\d{1,4})?$"));
     const QRegularExpression bracketed(QStringLiteral("^\\[\\d{2,3}\\]$"));
     const QRegularExpression density(QStringLiteral("^\\d{1,2}(,\\d{1,3})?$"));
     const QRegularExpression gasDensity(QStringLiteral("^\\d,\\d{1,4}g\\*l\\^-1$"));

@@ -98,9 +98,9 @@ private:
 // Molar masses from the IUPAC standard atomic weights (2021, abridged), as
 // handbooks give them to three decimals; Ra and Pu, which have none, with the
 // mass number school tables use.
-// The element table shows atomic masses to four or five digits (O as 16,00
-// for 15,999), so its sums may differ in the last place: allowed is 0,01 g/mol
-// or 0,01 % of the mass, whichever is more.
+// The element table shows the abridged weights themselves, so its sums agree
+// with the handbook to the third decimal and the shown value (two decimals)
+// is the handbook's rounded.
 void TestMolarMass::handbookMasses_data()
 {
     QTest::addColumn<QString>("formula");
@@ -140,9 +140,11 @@ void TestMolarMass::handbookMasses()
     QFETCH(QString, formula);
     QFETCH(double, expected);
     const MolarMassResult r = result(formula);
-    const double tolerance = std::max(0.01, expected * 1e-4);
-    QVERIFY2(std::abs(r.molarMass - expected) <= tolerance,
+    QVERIFY2(std::abs(r.molarMass - expected) <= 0.0006,
         qPrintable(QStringLiteral("%1 g/mol").arg(r.molarMass, 0, 'f', 4)));
+    const QString shown
+        = QStringLiteral(": %1 g*mol^-1").arg(QString::number(expected, 'f', 2).replace(u'.', u','));
+    QVERIFY2(q(formatResultLine(r)).contains(shown), qPrintable(q(formatResultLine(r))));
 }
 
 // Shares by mass as handbooks print them, one decimal.
@@ -436,9 +438,9 @@ void TestMolarMass::massNumberMarked_data()
     QTest::newRow("radium") << "RaCl2"
                             << "RaCl2: 296,90 g*mol^-1 (mit Massenzahl)";
     QTest::newRow("technetium in a hydrate") << "NH4TcO4·H2O"
-                                             << "NH4TcO4·H2O: 197,06 g*mol^-1 (mit Massenzahl)";
+                                             << "NH4TcO4·H2O: 197,05 g*mol^-1 (mit Massenzahl)";
     QTest::newRow("uranium has a standard weight") << "UF6"
-                                                   << "UF6: 352,03 g*mol^-1";
+                                                   << "UF6: 352,02 g*mol^-1";
     QTest::newRow("named compound") << "Ethanol"
                                     << "Ethanol (C2H5OH): 46,07 g*mol^-1";
 }
@@ -532,8 +534,8 @@ void TestMolarMass::veryLongInput_data()
     QString hydrates = QStringLiteral("H2O");
     while (hydrates.size() < 100000)
         hydrates += QStringLiteral("·H2O");
-    QTest::newRow("many parts") << hydrates << "result" << double(hydrates.count(u'·') + 1) * 18.016;
-    QTest::newRow("many groups") << QStringLiteral("(CH3)").repeated(20000) << "result" << 20000 * 15.034;
+    QTest::newRow("many parts") << hydrates << "result" << double(hydrates.count(u'·') + 1) * 18.015;
+    QTest::newRow("many groups") << QStringLiteral("(CH3)").repeated(20000) << "result" << 20000 * 15.035;
     QTest::newRow("one symbol") << QString(100000, QLatin1Char('H')) << "result" << 100000 * 1.008;
     QTest::newRow("deep brackets") << QString(50000, QLatin1Char('(')) + QStringLiteral("H")
             + QString(50000, QLatin1Char(')'))
@@ -547,7 +549,7 @@ void TestMolarMass::veryLongInput_data()
         << QStringLiteral("C40").repeated(25001) << "mehr als 1 000 000 Atome" << 0.0;
     QTest::newRow("lower-case letters") << QString(100000, QLatin1Char('x')) << "Kleinbuchstabe „x“" << 0.0;
     QTest::newRow("blanks then water")
-        << QString(100000, QLatin1Char(' ')) + QStringLiteral("H2O") << "result" << 18.016;
+        << QString(100000, QLatin1Char(' ')) + QStringLiteral("H2O") << "result" << 18.015;
 }
 
 // Long input returns with the right kind of answer; the reader is linear and
