@@ -59,9 +59,15 @@ QIcon pictureIcon(const QString &resource)
     Q_UNUSED(droppedWithApplication);
     auto found = icons.find(resource);
     if (found == icons.end()) {
+        // Both renderings as sizes of their own (32 and 64 pixels, say), not
+        // the second as a 2x variant of the first that Qt would take from its
+        // name: a large icon at scale 1 is then drawn from the large one.
         QIcon icon;
-        icon.addFile(resource);
-        icon.addFile(twiceAsLarge(resource));
+        for (const QString &file : {resource, twiceAsLarge(resource)}) {
+            QImage image(file);
+            image.setDevicePixelRatio(1);
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
         found = icons.insert(resource, icon);
     }
     return *found;

@@ -19,8 +19,8 @@ KEMORA_PACKAGES=(
 # and ImageMagick for the smoke test and its screenshots.
 KEMORA_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine wine64
-  xdotool imagemagick
+  wine wine64 fonts-wine
+  xdotool xclip imagemagick
 )
 
 kemora_install_packages() {

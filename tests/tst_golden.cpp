@@ -104,20 +104,11 @@ bool atScale2()
     return qApp->devicePixelRatio() == 2.0;
 }
 
-// The platform the pictures are taken on: Qt's offscreen platform on Linux;
-// Windows' own in the Windows build (under Wine in CI), whose fonts and font
-// rendering are the system's, so its references are its own (golden/windows).
-#if defined(Q_OS_WIN)
-constexpr const char *kPlatform = "windows";
-#else
-constexpr const char *kPlatform = "offscreen";
-#endif
-
 // Set before the application exists: what would otherwise come from the
 // machine, the desktop or the shell the test is started from.
 void pinEnvironment()
 {
-    qputenv("QT_QPA_PLATFORM", kPlatform);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qgetenv("QT_SCALE_FACTOR") != "2")
         qputenv("QT_SCALE_FACTOR", "1");
     for (const char *variable : {"QT_SCREEN_SCALE_FACTORS", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_FONT_DPI",
@@ -128,12 +119,20 @@ void pinEnvironment()
     qputenv("LC_ALL", "C.UTF-8");
 }
 
-// The fonts that fonts.conf lets the test see, and the generic names Qt adds.
+// The fonts that fonts.conf lets the test see, and the generic names Qt adds;
+// in the Windows build the fonts of the test's font folder.
+#if defined(Q_OS_WIN)
+const QSet<QString> kInstalledFamilies = {"DejaVu Sans", "Liberation Mono", "Liberation Sans", "Liberation Serif",
+    "MS Sans Serif"};
+#else
 const QSet<QString> kInstalledFamilies = {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif",
     "Liberation Mono", "Liberation Sans", "Liberation Serif", "Monospace", "Sans Serif", "Serif"};
-// The families the program's fonts resolve to: on Windows the design's own.
+#endif
+// The families the program's fonts resolve to. The Windows build's tests see
+// Wine's MS Sans Serif and the Liberation fonts standing in for Arial and
+// Times New Roman (tests/CMakeLists.txt), and no fontconfig.
 #if defined(Q_OS_WIN)
-const QSet<QString> kWindowFamilies = {"MS Sans Serif", "Arial", "Times New Roman"};
+const QSet<QString> kWindowFamilies = {"MS Sans Serif", "Liberation Sans", "Liberation Serif"};
 #else
 const QSet<QString> kWindowFamilies = {"Liberation Sans", "Liberation Serif"};
 #endif
@@ -405,7 +404,7 @@ void TestGolden::initTestCase()
     // A text box with the focus shows its cursor steadily instead of blinking.
     QApplication::setCursorFlashTime(0);
     QVERIFY(QDir().mkpath(kOutput));
-    QCOMPARE(QGuiApplication::platformName(), QLatin1String(kPlatform));
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
     QVERIFY(qApp->devicePixelRatio() == 1.0 || qApp->devicePixelRatio() == 2.0);
 }
 
@@ -421,9 +420,6 @@ void TestGolden::cleanup()
 
 void TestGolden::onlyThePinnedFontsAreSeen()
 {
-#if defined(Q_OS_WIN)
-    QSKIP("On Windows the fonts are the system's; the program's own resolve to the design's families");
-#endif
     const QStringList families = QFontDatabase::families();
     const QSet<QString> seen(families.begin(), families.end());
     QCOMPARE(seen, kInstalledFamilies);
