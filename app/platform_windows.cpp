@@ -5,13 +5,17 @@
 
 namespace kemora::app {
 
-void mapDesignFonts() { }
+void mapDesignFonts()
+{
+}
 
 bool displayAvailable()
 {
     return true;
 }
 
-void reportMissingDisplayCleanly() { }
+void reportMissingDisplayCleanly()
+{
+}
 
 } // namespace kemora::app

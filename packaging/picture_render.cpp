@@ -53,7 +53,8 @@ bool writePngs(QSvgRenderer &renderer, const QString &source, const QString &dir
         return false;
     }
     for (const int factor : {1, 2}) {
-        const QString path = QDir(dir).filePath(base + (factor == 1 ? QString() : QStringLiteral("@2x")) + QStringLiteral(".png"));
+        const QString path = QDir(dir).filePath(
+            base + (factor == 1 ? QString() : QStringLiteral("@2x")) + QStringLiteral(".png"));
         if (!render(renderer, renderer.defaultSize() * factor, false).save(path, "PNG")) {
             fail(QStringLiteral("cannot write %1").arg(path));
             return false;

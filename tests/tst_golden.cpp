@@ -122,8 +122,8 @@ void pinEnvironment()
 // The fonts that fonts.conf lets the test see, and the generic names Qt adds;
 // in the Windows build the fonts of the test's font folder.
 #if defined(Q_OS_WIN)
-const QSet<QString> kInstalledFamilies = {"DejaVu Sans", "Liberation Mono", "Liberation Sans", "Liberation Serif",
-    "MS Sans Serif"};
+const QSet<QString> kInstalledFamilies
+    = {"DejaVu Sans", "Liberation Mono", "Liberation Sans", "Liberation Serif", "MS Sans Serif"};
 #else
 const QSet<QString> kInstalledFamilies = {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif",
     "Liberation Mono", "Liberation Sans", "Liberation Serif", "Monospace", "Sans Serif", "Serif"};
