@@ -5,7 +5,7 @@
 # archive it says plainly that it skipped the stage, and succeeds.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-toolchains=${KEMORA_TOOLCHAINS:-$KEMORA_ROOT/../shared/toolchains}
+toolchains=$(realpath -m "${KEMORA_TOOLCHAINS:-$KEMORA_ROOT/../shared/toolchains}")
 archive=$toolchains/qt6.4.2-mingw-w64-static.tar.xz
 if [ ! -f "$archive" ]; then
   echo "Windows stage SKIPPED: no Qt for Windows at $archive (scripts/build_qt_windows.sh builds it)."
