@@ -11,7 +11,8 @@
 # it is for a second program on Windows; one run first to fill the caches,
 # then RUNS runs (default 10), median and worst. Memory: the resident set of
 # the program's process (Wine's own libraries included) after the main window
-# has been idle for one second, median of 5 starts.
+# has been idle for one second, median of 5 starts. Wine's own Notepad is
+# the yardstick, measured the same way: what Wine alone costs.
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 source "$(dirname "$0")/../scripts/wine_env.sh"
@@ -51,7 +52,9 @@ stop() {
 }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 
+notepad=' - Notepad$'
 startup=()
+yardstick=()
 for i in $(seq 0 "$runs"); do
   begin=$(now_ms)
   (cd "$build" && LC_ALL=C.UTF-8 exec wine "$binary" >/dev/null 2>&1) &
@@ -60,9 +63,20 @@ for i in $(seq 0 "$runs"); do
   end=$(now_ms)
   stop
   [ "$i" -eq 0 ] || startup+=($((end - begin)))
+  begin=$(now_ms)
+  (LC_ALL=C.UTF-8 exec wine 'C:\windows\system32\notepad.exe' >/dev/null 2>&1) &
+  app=$!
+  wait_for "$notepad"
+  end=$(now_ms)
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  app=""
+  while visible "$notepad"; do sleep 0.05; done
+  [ "$i" -eq 0 ] || yardstick+=($((end - begin)))
 done
 
 rss=()
+rss_yardstick=()
 for i in 1 2 3 4 5; do
   (cd "$build" && LC_ALL=C.UTF-8 exec wine "$binary" >/dev/null 2>&1) &
   app=$!
@@ -74,11 +88,24 @@ for i in 1 2 3 4 5; do
   sleep 1
   rss+=($(awk '/^VmRSS:/ {print $2}' "/proc/$app/status"))
   stop
+  (LC_ALL=C.UTF-8 exec wine 'C:\windows\system32\notepad.exe' >/dev/null 2>&1) &
+  app=$!
+  wait_for "$notepad"
+  sleep 1
+  rss_yardstick+=($(awk '/^VmRSS:/ {print $2}' "/proc/$app/status"))
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  app=""
+  while visible "$notepad"; do sleep 0.05; done
 done
 
 echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) cores; $(wine --version)"
 echo "kemora.exe: $(du -k "$binary" | cut -f1) KiB (unstripped), zip: $(du -k "$build"/kemora-*-windows.zip | cut -f1) KiB"
 printf '%s\n' "${startup[@]}" >"$work/startup"
-echo "| start-up to splash on the screen, Wine on Xvfb | median $(median <"$work/startup") ms, worst $(sort -n "$work/startup" | tail -n1) ms ($runs runs) |"
+printf '%s\n' "${yardstick[@]}" >"$work/yardstick"
+echo "| start-up to splash on the screen, Wine on Xvfb | median $(median <"$work/startup") ms, worst" \
+  "$(sort -n "$work/startup" | tail -n1) ms ($runs runs); Wine's Notepad: median $(median <"$work/yardstick") ms |"
 printf '%s\n' "${rss[@]}" >"$work/rss"
-echo "| resident set, main window idle 1 s, Wine on Xvfb | median $(($(median <"$work/rss" | cut -d. -f1) / 1024)) MiB (5 starts) |"
+printf '%s\n' "${rss_yardstick[@]}" >"$work/rss_yardstick"
+echo "| resident set, main window idle 1 s, Wine on Xvfb | median $(($(median <"$work/rss" | cut -d. -f1) / 1024)) MiB;" \
+  "Wine's Notepad: $(($(median <"$work/rss_yardstick" | cut -d. -f1) / 1024)) MiB (5 starts each) |"
