@@ -49,7 +49,12 @@ namespace {
 
 const QString kReferences = QStringLiteral(KEMORA_GOLDEN_DIR);
 const QString kOutput = QStringLiteral(KEMORA_GOLDEN_OUT);
+#if defined(Q_OS_WIN)
+// Under Wine, on the display and in the prefix the script prepares.
+const QString kRegenerate = QStringLiteral("KEMORA_UPDATE_GOLDEN=1 scripts/test_windows.sh -R '^tst_golden'");
+#else
 const QString kRegenerate = QStringLiteral("cmake --build " KEMORA_BUILD_DIR " --target update-golden");
+#endif
 
 // The versions that draw the pictures, as a line each: "Qt 6.4.2".
 QString drawingVersions()
