@@ -86,13 +86,13 @@ for i in 1 2 3 4 5; do
   xdotool key a
   wait_for '^Kemora [0-9]'
   sleep 1
-  rss+=($(awk '/^VmRSS:/ {print $2}' "/proc/$app/status"))
+  rss+=("$(awk '/^VmRSS:/ {print $2}' "/proc/$app/status")")
   stop
   (LC_ALL=C.UTF-8 exec wine 'C:\windows\system32\notepad.exe' >/dev/null 2>&1) &
   app=$!
   wait_for "$notepad"
   sleep 1
-  rss_yardstick+=($(awk '/^VmRSS:/ {print $2}' "/proc/$app/status"))
+  rss_yardstick+=("$(awk '/^VmRSS:/ {print $2}' "/proc/$app/status")")
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || true
   app=""

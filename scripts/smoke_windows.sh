@@ -30,7 +30,7 @@ cleanup() {
     kill "$app" 2>/dev/null || true
     wait "$app" 2>/dev/null || true
   fi
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+  if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; fi
   kemora_xvfb_stop
   rm -rf "$work"
 }
