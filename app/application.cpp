@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/navigation.h"
+#include "app/platform.h"
 
 #include <QApplication>
 #include <QFont>
@@ -9,8 +10,6 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 namespace kemora::app {
@@ -19,9 +18,7 @@ namespace {
 
 void setUpLookAndFeel()
 {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    mapDesignFonts();
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
@@ -132,36 +129,6 @@ void setUpApplication(QApplication &app)
     QApplication::installTranslator(new GermanQtTexts(&app));
 }
 
-namespace {
-
-constexpr const char *kNoDisplay = "Kemora: keine Anzeige gefunden (DISPLAY ist nicht gesetzt oder nicht "
-                                   "erreichbar). Ohne Bildschirm starten mit: xvfb-run -a kemora\n";
-
-QtMessageHandler previousHandler = nullptr;
-
-void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtFatalMsg
-        && (message.contains(QLatin1String("could not connect to display"))
-            || message.contains(QLatin1String("no Qt platform plugin could be initialized")))) {
-        std::fputs(kNoDisplay, stderr);
-        std::_Exit(1);
-    }
-    if (type != QtFatalMsg
-        && (message.contains(QLatin1String("could not connect to display"))
-            || message.contains(QLatin1String("Could not load the Qt platform plugin"))))
-        return; // followed by the fatal message above
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-} // namespace
-
-void reportMissingDisplayCleanly()
-{
-    previousHandler = qInstallMessageHandler(messageHandler);
-}
-
 int run(int &argc, char **argv, const RunHooks &hooks)
 {
     const auto step = [&](const char *name) {
@@ -183,17 +150,6 @@ int run(int &argc, char **argv, const RunHooks &hooks)
     const int result = hooks.exec ? hooks.exec(*app) : QApplication::exec();
     closeAll();
     return result;
-}
-
-bool displayAvailable()
-{
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return true;
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return true;
-    std::fputs(kNoDisplay, stderr);
-    return false;
 }
 
 } // namespace kemora::app

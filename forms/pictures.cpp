@@ -10,6 +10,11 @@
 
 namespace kemora::forms {
 
+QSize pictureSize(const QString &resource)
+{
+    return QSvgRenderer(resource).defaultSize();
+}
+
 QPixmap picturePixmap(const QString &resource, QSize size, qreal devicePixelRatio)
 {
     QSvgRenderer renderer(resource);

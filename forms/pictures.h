@@ -1,5 +1,9 @@
 // The program's pictures are SVG drawings compiled in as resources; they are
-// rendered at the device pixel ratio of the screen, so they stay sharp.
+// rendered at the device pixel ratio of the screen, so they stay sharp. Where
+// the build has no Qt SVG (the Windows build), it renders each drawing to PNG
+// at its own size and at twice that ("name.png", "name@2x.png"), the
+// resources end in ".png" instead (KEMORA_PICTURE_SUFFIX, set by CMake), and
+// pictures_png.cpp scales those.
 #pragma once
 
 #include <QIcon>
@@ -10,23 +14,26 @@
 namespace kemora::forms {
 
 namespace picture {
-inline constexpr const char *splashLogo = ":/splash_logo.svg";
-inline constexpr const char *splashMolecules = ":/splash_molecules.svg";
-inline constexpr const char *title = ":/title.svg";
-inline constexpr const char *mainIcon = ":/icon_main.svg";
-inline constexpr const char *waterIcon = ":/icon_water.svg";
-inline constexpr const char *helpIcon = ":/icon_help.svg";
-inline constexpr const char *aboutIcon = ":/icon_about.svg";
+inline constexpr const char *splashLogo = ":/splash_logo" KEMORA_PICTURE_SUFFIX;
+inline constexpr const char *splashMolecules = ":/splash_molecules" KEMORA_PICTURE_SUFFIX;
+inline constexpr const char *title = ":/title" KEMORA_PICTURE_SUFFIX;
+inline constexpr const char *mainIcon = ":/icon_main" KEMORA_PICTURE_SUFFIX;
+inline constexpr const char *waterIcon = ":/icon_water" KEMORA_PICTURE_SUFFIX;
+inline constexpr const char *helpIcon = ":/icon_help" KEMORA_PICTURE_SUFFIX;
+inline constexpr const char *aboutIcon = ":/icon_about" KEMORA_PICTURE_SUFFIX;
 // The same drawing on a square view box, for the window icon.
-inline constexpr const char *aboutIconSquare = ":/icon_about_square.svg";
-inline constexpr const char *elementIcon = ":/icon_element.svg";
+inline constexpr const char *aboutIconSquare = ":/icon_about_square" KEMORA_PICTURE_SUFFIX;
+inline constexpr const char *elementIcon = ":/icon_element" KEMORA_PICTURE_SUFFIX;
 } // namespace picture
+
+// The size the picture is drawn at, in device-independent pixels.
+QSize pictureSize(const QString &resource);
 
 // The picture rendered to `size` device-independent pixels.
 QPixmap picturePixmap(const QString &resource, QSize size, qreal devicePixelRatio);
 
 // A window icon from a square picture, drawn by Qt's SVG icon engine at
-// whatever size and pixel ratio it is shown.
+// whatever size and pixel ratio it is shown (or scaled from the PNG renderings).
 QIcon pictureIcon(const QString &resource);
 
 } // namespace kemora::forms

@@ -14,6 +14,15 @@ KEMORA_PACKAGES=(
   libhunspell-dev hunspell-de-de
 )
 
+# What the Windows build adds (scripts/build_windows.sh, scripts/test_windows.sh):
+# the MinGW-w64 cross compiler, Wine to run the results on Xvfb, and xdotool
+# and ImageMagick for the smoke test and its screenshots.
+KEMORA_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  wine wine64 fonts-wine
+  xdotool xclip imagemagick
+)
+
 kemora_install_packages() {
   local missing=() pkg
   for pkg in "${KEMORA_PACKAGES[@]}" "$@"; do

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFont>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -85,6 +86,12 @@ inline QList<QStringList> fixtureLines(const QString &name)
 inline void setUpApplication()
 {
     app::setUpApplication(*qApp);
+#if defined(Q_OS_WIN)
+    // The tests of the Windows build run under Wine, which has no Arial and no
+    // Times New Roman: the Liberation fonts of the same metrics stand in.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+#endif
 }
 
 // Starts the program and goes past the splash, as a user pressing a key.

@@ -49,7 +49,12 @@ namespace {
 
 const QString kReferences = QStringLiteral(KEMORA_GOLDEN_DIR);
 const QString kOutput = QStringLiteral(KEMORA_GOLDEN_OUT);
+#if defined(Q_OS_WIN)
+// Under Wine, on the display and in the prefix the script prepares.
+const QString kRegenerate = QStringLiteral("KEMORA_UPDATE_GOLDEN=1 scripts/test_windows.sh -R '^tst_golden'");
+#else
 const QString kRegenerate = QStringLiteral("cmake --build " KEMORA_BUILD_DIR " --target update-golden");
+#endif
 
 // The versions that draw the pictures, as a line each: "Qt 6.4.2".
 QString drawingVersions()
@@ -119,11 +124,23 @@ void pinEnvironment()
     qputenv("LC_ALL", "C.UTF-8");
 }
 
-// The fonts that fonts.conf lets the test see, and the generic names Qt adds.
+// The fonts that fonts.conf lets the test see, and the generic names Qt adds;
+// in the Windows build the fonts of the test's font folder.
+#if defined(Q_OS_WIN)
+const QSet<QString> kInstalledFamilies
+    = {"DejaVu Sans", "Liberation Mono", "Liberation Sans", "Liberation Serif", "MS Sans Serif"};
+#else
 const QSet<QString> kInstalledFamilies = {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif",
     "Liberation Mono", "Liberation Sans", "Liberation Serif", "Monospace", "Sans Serif", "Serif"};
-// The families the program's fonts resolve to.
+#endif
+// The families the program's fonts resolve to. The Windows build's tests see
+// Wine's MS Sans Serif and the Liberation fonts standing in for Arial and
+// Times New Roman (tests/CMakeLists.txt), and no fontconfig.
+#if defined(Q_OS_WIN)
+const QSet<QString> kWindowFamilies = {"MS Sans Serif", "Liberation Sans", "Liberation Serif"};
+#else
 const QSet<QString> kWindowFamilies = {"Liberation Sans", "Liberation Serif"};
+#endif
 
 void settle()
 {

@@ -52,8 +52,16 @@ struct ListCase {
     const char *shownLast;
 };
 
+// The names sort by the system's German collation: ICU's on Linux puts the
+// hyphen before the comma, Windows' own the comma before the hyphen.
+#if defined(Q_OS_WIN)
+constexpr const char *kFirstName = "1,2,3-Propantriol";
+#else
+constexpr const char *kFirstName = "1-Buten";
+#endif
+
 constexpr ListCase kLists[] = {
-    {"verbauswahl", "lb_name", "1-Buten", "Zirconiumoxid", "name_verb", "1-Buten", "Zirconiumoxid"},
+    {"verbauswahl", "lb_name", kFirstName, "Zirconiumoxid", "name_verb", kFirstName, "Zirconiumoxid"},
     {"verbauswahl", "lb_verb", "(COOH)2", "ZrO2", "formel", "(COOH)2", "ZrO2"},
     {"lexikon", "lb_wort", "absolute Atommasse", "Zersetzungsspannung", "lbl_headline", "absolute Atommasse",
         "Zersetzungsspannung"},

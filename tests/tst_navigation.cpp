@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QSvgRenderer>
 
 #include <vector>
 
@@ -405,13 +404,7 @@ void TestNavigation::windowIconsSquareAndCentred()
         return;
     // The picture stands in the middle of the square, in its own proportions.
     QVERIFY(qAbs(drawn.left() - (63 - drawn.right())) <= 1);
-    QSvgRenderer renderer(picture);
-    QImage original(renderer.defaultSize() * 4, QImage::Format_ARGB32_Premultiplied);
-    original.fill(Qt::transparent);
-    {
-        QPainter painter(&original);
-        renderer.render(&painter);
-    }
+    const QImage original = forms::picturePixmap(picture, forms::pictureSize(picture), 4).toImage();
     const QRect box = drawnBox(original);
     const qreal expected = qreal(box.width()) / box.height();
     const qreal shown = qreal(drawn.width()) / drawn.height();

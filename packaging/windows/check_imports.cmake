@@ -1,0 +1,26 @@
+# cmake -DOBJDUMP=... -DEXE=kemora.exe -P check_imports.cmake: fails unless
+# the program loads nothing but Windows' own DLLs, so that kemora.exe runs
+# without a DLL beside it: no Qt, no MinGW runtime (libstdc++, libgcc,
+# libwinpthread).
+execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE dump RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} cannot read ${EXE}")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${dump}")
+list(TRANSFORM imports REPLACE "DLL Name: " "")
+list(REMOVE_DUPLICATES imports)
+if(NOT imports)
+  message(FATAL_ERROR "${EXE} names no DLL at all")
+endif()
+set(foreign "")
+foreach(dll IN LISTS imports)
+  string(TOLOWER "${dll}" name)
+  if(name MATCHES "^(qt6|lib|icu|zlib|freetype|harfbuzz|pcre)")
+    list(APPEND foreign ${dll})
+  endif()
+endforeach()
+if(foreign)
+  message(FATAL_ERROR "${EXE} needs DLLs that Windows does not have: ${foreign}")
+endif()
+list(JOIN imports ", " shown)
+message(STATUS "${EXE} loads only Windows' own DLLs: ${shown}")
