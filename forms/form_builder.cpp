@@ -84,7 +84,6 @@ QWidget *makeWidget(const Control &c, QWidget *parent, const CustomControl &cust
         auto *button = new FormButton(qs(c.text), parent);
         button->setAutoDefault(false);
         button->setDefault(c.flags & Default);
-        button->setProperty("cancelButton", bool(c.flags & Cancel));
         // A screen reader says the caption, not its access-key markers.
         button->setAccessibleName(withoutAccessKeys(qs(c.text)));
         return button;

@@ -73,6 +73,27 @@ void FormList::keyPressEvent(QKeyEvent *event)
     QListWidget::keyPressEvent(event);
 }
 
+bool FormList::event(QEvent *event)
+{
+    // The frame is painted by the list itself, not by its viewport.
+    const bool handled = QListWidget::event(event);
+    if (event->type() == QEvent::Paint && hasFocus())
+        paintFocusMark(this);
+    return handled;
+}
+
+void paintFocusMark(QWidget *widget)
+{
+    QPainter painter(widget);
+    const QColor mark = widget->palette().color(QPalette::Active, QPalette::Highlight);
+    const QRect r = widget->rect();
+    constexpr int kWidth = 2;
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), kWidth), mark);
+    painter.fillRect(QRect(r.left(), r.bottom() - kWidth + 1, r.width(), kWidth), mark);
+    painter.fillRect(QRect(r.left(), r.top(), kWidth, r.height()), mark);
+    painter.fillRect(QRect(r.right() - kWidth + 1, r.top(), kWidth, r.height()), mark);
+}
+
 void FormList::focusInEvent(QFocusEvent *event)
 {
     QListWidget::focusInEvent(event);
@@ -95,14 +116,32 @@ void FormButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
+void FormButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    if (hasFocus())
+        paintFocusMark(this);
+}
+
 void FormLabel::mousePressEvent(QMouseEvent *event)
 {
+    // A value the user can select takes the press for its selection.
+    if (textInteractionFlags() & Qt::TextSelectableByMouse)
+        QLabel::mousePressEvent(event);
     event->accept();
 }
 
 void FormLabel::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (textInteractionFlags() & Qt::TextSelectableByMouse)
+        QLabel::mouseReleaseEvent(event);
     event->accept();
+}
+
+void tieValueToCaption(QLabel *caption, QLabel *value)
+{
+    caption->setBuddy(value);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
 FormPicture::FormPicture(QWidget *parent)

@@ -30,12 +30,20 @@ public:
     QListWidgetItem *selectedEntry() const;
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
 private:
     bool sorted_;
 };
+
+// The focus mark of the program's buttons and lists: a frame two pixels wide
+// along the widget's edge in the palette's highlight colour (dark blue),
+// which stands out from the light grey and light blue around it and from the
+// white of a list. The style's own mark is a one-pixel tint that only shows
+// after the Tab key.
+void paintFocusMark(QWidget *widget);
 
 // Draws list entries with their TABs expanded. Without stops of its own, to
 // the list box's default tab stops: every 32 dialog units, that is eight
@@ -69,6 +77,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A label that takes clicks without passing them on, as a label on the
@@ -82,6 +91,29 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
+
+// Ties a value label to the caption before it, for a screen reader (the
+// caption labels the value, the value is labelled by the caption), and lets
+// the user select the value with the mouse and copy it.
+void tieValueToCaption(QLabel *caption, QLabel *value);
+
+// The captions and values of a panel as one text to be read out, rows
+// without a caption left out: "Element: Eisen. Symbol: Fe. …".
+template <class Rows> QString spokenValues(const Rows &rows)
+{
+    QString spoken;
+    for (const auto &[caption, value] : rows) {
+        QString c = caption->text().trimmed();
+        if (c.isEmpty())
+            continue;
+        if (!c.endsWith(QLatin1Char(':')))
+            c += QLatin1Char(':');
+        if (!spoken.isEmpty())
+            spoken += QLatin1Char(' ');
+        spoken += c + QLatin1Char(' ') + value->text().simplified() + QLatin1Char('.');
+    }
+    return spoken;
+}
 
 // A picture control: paints an SVG resource scaled to its rectangle, sharp at
 // every device pixel ratio. Emits clicked().

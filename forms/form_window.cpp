@@ -149,19 +149,31 @@ void FormWindow::closeEvent(QCloseEvent *event)
 
 void FormWindow::keyPressEvent(QKeyEvent *event)
 {
-    // A button with the focus takes Enter itself. Otherwise Enter and Escape
-    // only act through a default or cancel button of the window's own;
-    // QDialog's built-in handling would close any window.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // A button with the focus takes Enter itself; otherwise Enter only acts
+    // through a default button of the window's own (QDialog's built-in
+    // handling would close any window). Escape closes every window as its
+    // close (or OK) button does: the button's own path, so that About keeps
+    // its reference and the others release theirs.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (const Control *row = closeControl(description_.controls)) {
+            if (auto *close = qobject_cast<QPushButton *>(findControl(this, row->name, row->index))) {
+                close->click();
+                return;
+            }
+        }
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         const auto buttons = findChildren<QPushButton *>();
         for (QPushButton *b : buttons) {
-            const bool cancel = b->property("cancelButton").toBool();
-            if ((event->key() == Qt::Key_Escape && cancel)
-                || (event->key() != Qt::Key_Escape && b->isDefault())) {
+            if (b->isDefault()) {
                 b->click();
                 return;
             }
         }
+        event->ignore();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
         event->ignore();
         return;
     }

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include <QFrame>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace kemora::forms {
@@ -49,15 +49,19 @@ SplashForm::SplashForm()
     auto *molecules = bindControl<FormPicture>(this, "Image1");
     molecules->setPicture(QLatin1String(picture::splashMolecules));
     molecules->setAccessibleName(QStringLiteral("Kugel-Stab-Modelle von Ethan und Ethen"));
-    // The small picture has no behaviour: a click on it does not go on.
-    connect(logo, &FormPicture::clicked, this, &SplashForm::dismissed);
+    // A screen reader announces the window by the product's name and says
+    // what it waits for.
+    setAccessibleName(QStringLiteral("Kemora"));
+    setAccessibleDescription(bindControl<QLabel>(this, "Label1")->text());
 
-    frame_ = bindControl<QFrame>(this, "Frame1");
-    frame_->installEventFilter(this);
     version_ = bindControl<QLabel>(this, "lblVersion");
-    // No control takes the focus, so every key reaches the window.
-    for (QWidget *w : findChildren<QWidget *>())
+    // No control takes the focus, so every key reaches the window; a click
+    // anywhere (a picture, a label, the frame or the margin) goes on, as a
+    // key does.
+    for (QWidget *w : findChildren<QWidget *>()) {
         w->setFocusPolicy(Qt::NoFocus);
+        w->installEventFilter(this);
+    }
 }
 
 void SplashForm::load()
@@ -110,13 +114,22 @@ void SplashForm::keyPressEvent(QKeyEvent *event)
 
 bool SplashForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched == frame_) {
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            emit dismissed();
-            return true;
-        }
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        emit dismissed();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SplashForm::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        emit dismissed();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void SplashForm::paintEvent(QPaintEvent *)

@@ -118,7 +118,8 @@ void TestLexikonHilfe::copyBeforeAnySelection()
     forms::FormWindow *w = open("mnueTexte");
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
     clickButton(w, "copy");
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    // Nothing is shown: what the user copied before stays.
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("old"));
 }
 
 void TestLexikonHilfe::copyTakesTypedText()
