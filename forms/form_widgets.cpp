@@ -13,6 +13,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kemora::forms {
 
@@ -73,25 +74,70 @@ void FormList::keyPressEvent(QKeyEvent *event)
     QListWidget::keyPressEvent(event);
 }
 
+double contrast(const QColor &a, const QColor &b)
+{
+    auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    auto luminance = [&](const QColor &c) {
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableTextOn(const QColor &background)
+{
+    return contrast(Qt::black, background) >= contrast(Qt::white, background) ? QColor(Qt::black)
+                                                                              : QColor(Qt::white);
+}
+
+void paintFocusMark(
+    QPainter &painter, const QRect &r, const QPalette &palette, int width, const QColor &behind)
+{
+    if (width <= 0)
+        return;
+    auto ring = [&painter](const QRect &at, int w, const QColor &colour) {
+        painter.fillRect(QRect(at.left(), at.top(), at.width(), w), colour);
+        painter.fillRect(QRect(at.left(), at.bottom() - w + 1, at.width(), w), colour);
+        painter.fillRect(QRect(at.left(), at.top(), w, at.height()), colour);
+        painter.fillRect(QRect(at.right() - w + 1, at.top(), w, at.height()), colour);
+    };
+    const QColor mark = palette.color(QPalette::Active, QPalette::Highlight);
+    ring(r, width, mark);
+    constexpr double kEnough = 3.0;
+    if (behind.isValid() && contrast(mark, behind) < kEnough)
+        ring(r, 1, readableTextOn(behind));
+}
+
 bool FormList::event(QEvent *event)
 {
-    // The frame is painted by the list itself, not by its viewport.
+    // The list paints its frame itself, the viewport the rest of the mark
+    // inside it.
     const bool handled = QListWidget::event(event);
-    if (event->type() == QEvent::Paint && hasFocus())
-        paintFocusMark(this);
+    if (event->type() == QEvent::Paint && hasFocus()) {
+        QPainter painter(this);
+        const QVariant painted = window()->property(kPaintedBackground);
+        const QColor behind = painted.isValid() ? painted.value<QColor>() : palette().color(QPalette::Window);
+        paintFocusMark(painter, rect(), palette(), std::min(frameWidth(), kFocusMarkWidth), behind);
+    }
     return handled;
 }
 
-void paintFocusMark(QWidget *widget)
+void FormList::paintEvent(QPaintEvent *event)
 {
-    QPainter painter(widget);
-    const QColor mark = widget->palette().color(QPalette::Active, QPalette::Highlight);
-    const QRect r = widget->rect();
-    constexpr int kWidth = 2;
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), kWidth), mark);
-    painter.fillRect(QRect(r.left(), r.bottom() - kWidth + 1, r.width(), kWidth), mark);
-    painter.fillRect(QRect(r.left(), r.top(), kWidth, r.height()), mark);
-    painter.fillRect(QRect(r.right() - kWidth + 1, r.top(), kWidth, r.height()), mark);
+    QListWidget::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        paintFocusMark(painter, viewport()->rect(), palette(), kFocusMarkWidth - frameWidth());
+    }
+}
+
+void FormList::scrollContentsBy(int dx, int dy)
+{
+    QListWidget::scrollContentsBy(dx, dy);
+    // The viewport scrolls its pixels, the mark along its edges with them.
+    if (hasFocus() && frameWidth() < kFocusMarkWidth)
+        viewport()->update();
 }
 
 void FormList::focusInEvent(QFocusEvent *event)
@@ -119,8 +165,12 @@ void FormButton::keyPressEvent(QKeyEvent *event)
 void FormButton::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);
-    if (hasFocus())
-        paintFocusMark(this);
+    // Inside the button's outline, which a default button already draws
+    // in the highlight colour.
+    if (hasFocus()) {
+        QPainter painter(this);
+        paintFocusMark(painter, rect().adjusted(1, 1, -1, -1), palette());
+    }
 }
 
 void FormLabel::mousePressEvent(QMouseEvent *event)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLine>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -31,6 +32,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
@@ -39,11 +42,23 @@ private:
 };
 
 // The focus mark of the program's buttons and lists: a frame two pixels wide
-// along the widget's edge in the palette's highlight colour (dark blue),
-// which stands out from the light grey and light blue around it and from the
-// white of a list. The style's own mark is a one-pixel tint that only shows
-// after the Tab key.
-void paintFocusMark(QWidget *widget);
+// in the palette's highlight colour (dark blue), which stands out from the
+// light grey and light blue around it and from the white of a list. The
+// style's own mark is a one-pixel tint that only shows after the Tab key.
+// Paints it along the inside of `r`, `width` pixels wide. Where it meets
+// `behind` (the colour around the widget, if given) and the dark blue would
+// not stand out from it (the blue window), its outer pixel is white or black.
+inline constexpr int kFocusMarkWidth = 2;
+void paintFocusMark(QPainter &painter, const QRect &r, const QPalette &palette, int width = kFocusMarkWidth,
+    const QColor &behind = {});
+
+// The WCAG contrast of two colours, from their relative luminances.
+double contrast(const QColor &a, const QColor &b);
+// The colour, black or white, that reads better on `background`.
+QColor readableTextOn(const QColor &background);
+
+// The colour a window paints behind its controls, if it paints its own.
+inline constexpr char kPaintedBackground[] = "paintedBackground";
 
 // Draws list entries with their TABs expanded. Without stops of its own, to
 // the list box's default tab stops: every 32 dialog units, that is eight

@@ -32,6 +32,8 @@ FormWindow::FormWindow(const WindowDescription &description, QWidget *owner)
         reportFault(
             QStringLiteral("Kemora: window \"%1\" has no icon %2").arg(objectName(), qs(description.icon)));
     setWindowIcon(pictureIcon(qs(description.icon)));
+    if (description.background.isValid())
+        setProperty(kPaintedBackground, description.background);
     // Most windows have an ordinary sizable frame; their controls keep their
     // places, and a larger window only shows more background.
     resize(px(description.clientWidth), px(description.clientHeight));

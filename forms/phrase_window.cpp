@@ -53,20 +53,6 @@ char letterOf(PhraseList list)
     return letters[static_cast<int>(list)];
 }
 
-double relativeLuminance(const QColor &colour)
-{
-    auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-        + 0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 QListWidgetItem *headingItem(const QString &text, const QFont &listFont)
 {
     auto *item = new QListWidgetItem(text);
@@ -96,12 +82,6 @@ QString statementEntry(const GhsStatement &statement)
     if (statement.withdrawn)
         entry += QLatin1Char('(') + qs(kWithdrawnMark) + QStringLiteral(") ");
     return entry + qs(statement.text);
-}
-
-QColor readableTextOn(const QColor &background)
-{
-    return contrast(Qt::black, background) >= contrast(Qt::white, background) ? QColor(Qt::black)
-                                                                              : QColor(Qt::white);
 }
 
 PhraseForm::PhraseForm(const WindowDescription &description, PhraseList list, QWidget *owner)

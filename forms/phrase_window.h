@@ -59,8 +59,4 @@ QString spokenPhrase(char letter, const Phrase &phrase);
 // a withdrawn one says so before its text.
 QString statementEntry(const GhsStatement &statement);
 
-// The colour, black or white, that reads better on `background` (WCAG
-// contrast of relative luminances).
-QColor readableTextOn(const QColor &background);
-
 } // namespace kemora::forms

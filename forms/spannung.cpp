@@ -490,17 +490,9 @@ void SeriesTable::paintEvent(QPaintEvent *)
             qs(r.potential));
         top += kRowPitch;
     }
-    // With the focus, the marked row wears a frame in the highlight colour,
-    // two pixels wide, that stands out from the white and the text.
-    if (hasFocus() && current_ >= 0) {
-        painter.setClipping(false);
-        const QColor mark = palette().color(QPalette::Highlight);
-        const QRect row(0, current_ * kRowPitch, tableSize_.width(), kRowPitch);
-        painter.fillRect(QRect(row.left(), row.top(), row.width(), 2), mark);
-        painter.fillRect(QRect(row.left(), row.bottom() - 1, row.width(), 2), mark);
-        painter.fillRect(QRect(row.left(), row.top(), 2, row.height()), mark);
-        painter.fillRect(QRect(row.right() - 1, row.top(), 2, row.height()), mark);
-    }
+    // With the focus, the marked row wears the focus mark.
+    if (hasFocus() && current_ >= 0)
+        paintFocusMark(painter, QRect(0, current_ * kRowPitch, tableSize_.width(), kRowPitch), palette());
 }
 
 std::span<const Control> SpannungForm::controls()

@@ -87,10 +87,14 @@ QString shownText(const QWidget *window, const QString &name)
     return QStringLiteral("<no label or text box %1>").arg(name);
 }
 
-// One row of a list as the list draws it.
+// One row of a list as the list draws it, within the focus mark that runs
+// along the list's edges.
 QImage drawnRow(QListWidget *list, int row)
 {
-    return list->viewport()->grab(list->visualRect(list->model()->index(row, 0))).toImage();
+    const int mark = forms::kFocusMarkWidth;
+    const QRect r = list->visualRect(list->model()->index(row, 0))
+        & list->viewport()->rect().adjusted(mark, mark, -mark, -mark);
+    return list->viewport()->grab(r).toImage();
 }
 
 bool hasAccessKeyMarker(QString text)
