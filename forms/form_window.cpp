@@ -68,6 +68,7 @@ QWidget *FormWindow::makeCustomControl(const Control &c, QWidget *)
 void FormWindow::showModal()
 {
     load();
+    fitIntoScreen();
     place();
     setWindowModality(Qt::ApplicationModal);
     show();
@@ -89,8 +90,63 @@ void FormWindow::unload(bool releaseReference)
             child->setParent(nullptr);
             child->deleteLater();
         }
+        scroll_ = nullptr;
     }
     emit unloaded(releaseReference);
+}
+
+void FormWindow::fitIntoScreen()
+{
+    const QSize designed(px(description_.clientWidth), px(description_.clientHeight));
+    const QSize room = sizeWithinScreen(this, designed);
+    if (room == designed)
+        return;
+    if (!scroll_) {
+        // The controls keep their places on a canvas of the designed size;
+        // canvas and scroll area are transparent, so the window's colour
+        // shows behind them as before.
+        auto *scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("formScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setAutoFillBackground(false);
+        scroll->viewport()->setAutoFillBackground(false);
+        auto *canvas = new QWidget;
+        canvas->setObjectName(QStringLiteral("formClient"));
+        canvas->setFixedSize(designed);
+        scroll->setWidget(canvas);
+        canvas->setAutoFillBackground(false);
+        const auto children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children) {
+            if (child == scroll || child->isWindow())
+                continue;
+            const QRect at = child->geometry();
+            const bool shown = !child->isHidden();
+            child->setParent(canvas);
+            child->setGeometry(at);
+            child->setVisible(shown);
+        }
+        scroll->setGeometry(rect());
+        scroll->show();
+        scroll_ = scroll;
+    }
+    if (description_.fixedFrame)
+        setFixedSize(room);
+    else
+        resize(size().boundedTo(room));
+}
+
+void FormWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (scroll_)
+        scroll_->setGeometry(rect());
+}
+
+void FormWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        emit minimised();
 }
 
 void FormWindow::place()

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
@@ -353,13 +354,20 @@ MainForm::MainForm()
     setWindowIcon(pictureIcon(QLatin1String(picture::mainIcon)));
 
     // The client area never stretches or moves: a larger window only shows
-    // more of the light-blue background around it.
-    auto *background = new QWidget(this);
+    // more of the light-blue background around it, a smaller one scroll
+    // bars, so that every button can be reached on a small screen.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("mainFormScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *background = new QWidget;
     QPalette pal = background->palette();
     pal.setColor(QPalette::Window, kBackground);
     background->setPalette(pal);
+    background->setMinimumSize(px(kClientWidth), px(kClientHeight));
+    scroll->setWidget(background);
     background->setAutoFillBackground(true);
-    setCentralWidget(background);
+    setCentralWidget(scroll);
 
     auto *canvas = new QWidget(background);
     canvas->setObjectName(QStringLiteral("mainFormClient"));
@@ -407,7 +415,7 @@ void MainForm::buildElementButtons(QWidget *canvas)
         const int row = p.leadsTo;
         connect(button, &QPushButton::clicked, this, [this, row] {
             if (QPushButton *first = buttonAt(row, 1))
-                first->setFocus(Qt::OtherFocusReason);
+                moveFocusTo(first);
         });
     }
     for (const Cell &cell : cells_)
@@ -458,6 +466,14 @@ void MainForm::buildMenu()
             connect(action, &QAction::triggered, this, [this, window] { emit commandChosen(window); });
         }
     }
+}
+
+void MainForm::moveFocusTo(QPushButton *button)
+{
+    button->setFocus(Qt::OtherFocusReason);
+    // On a screen too small for the table, the button scrolls into view.
+    if (auto *scroll = qobject_cast<QScrollArea *>(centralWidget()))
+        scroll->ensureWidgetVisible(button);
 }
 
 const MainForm::Cell *MainForm::cellOf(const QObject *button) const
@@ -558,7 +574,7 @@ bool MainForm::typeAhead(const QString &text)
     QPushButton *target = typedElement(typed_);
     if (!target)
         return false;
-    target->setFocus(Qt::OtherFocusReason);
+    moveFocusTo(target);
     return true;
 }
 
@@ -580,7 +596,7 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_Home:
         case Qt::Key_End:
             if (QPushButton *to = neighbour(*cell, key->key()))
-                to->setFocus(Qt::OtherFocusReason);
+                moveFocusTo(to);
             return true; // at an edge the focus stays, as it does in a list
         default:
             break;
@@ -610,6 +626,15 @@ void MainForm::keyPressEvent(QKeyEvent *event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void MainForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange
+        && (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized)
+        && !(windowState() & Qt::WindowMinimized))
+        emit restored();
 }
 
 void MainForm::closeEvent(QCloseEvent *event)

@@ -45,8 +45,11 @@ signals:
     // The user chose an element, now in `current_element`; the program
     // opens the element window.
     void elementChosen();
+    // The window came back from being minimised.
+    void restored();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,6 +67,7 @@ private:
     void buildMenu();
     void buildElementButtons(QWidget *canvas);
     void elementClicked(int atomicNumber);
+    void moveFocusTo(QPushButton *button);
     const Cell *cellOf(const QObject *button) const;
     QPushButton *buttonAt(int row, int col) const;
     // The button an arrow key, Home or End moves to from `from`, or nullptr.
