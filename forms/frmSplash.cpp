@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,10 +33,25 @@ constexpr Control kControls[] = {
 };
 // clang-format on
 
+// The splash is a window of its own to a screen reader, as the main window
+// is, not a pane inside something else: the reader announces it by its name.
+QAccessibleInterface *splashAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(SplashForm::staticMetaObject.className()) && object
+        && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 SplashForm::SplashForm()
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(splashAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("frmSplash"));
     // No title bar and no taskbar entry.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);

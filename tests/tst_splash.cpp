@@ -148,6 +148,7 @@ void TestSplash::announcedByNameAndPrompt()
     // as the window's name, and the prompt the window shows.
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(splash());
     QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), labelText(splash(), "lblProductName"));
     QCOMPARE(window->text(QAccessible::Description), labelText(splash(), "Label1"));
     QVERIFY(window->text(QAccessible::Description).contains(QStringLiteral("beliebige Taste")));
