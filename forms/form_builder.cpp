@@ -94,7 +94,7 @@ QWidget *makeWidget(const Control &c, QWidget *parent, const CustomControl &cust
         return list;
     }
     case Kind::TextBox: {
-        auto *edit = new QPlainTextEdit(qs(c.text), parent);
+        auto *edit = new FormTextBox(qs(c.text), parent);
         edit->setReadOnly(c.flags & ReadOnly);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setLineWrapMode(c.flags & WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);

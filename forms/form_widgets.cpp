@@ -109,35 +109,75 @@ void paintFocusMark(
         ring(r, 1, readableTextOn(behind));
 }
 
+namespace {
+
+// A list or text box paints its frame itself, its viewport the rest of the
+// mark inside it; the viewport scrolls its pixels, the mark along its edges
+// with them, so it is painted anew after a scroll.
+void paintFrameMark(QAbstractScrollArea *area)
+{
+    QPainter painter(area);
+    const QVariant painted = area->window()->property(kPaintedBackground);
+    const QColor behind
+        = painted.isValid() ? painted.value<QColor>() : area->palette().color(QPalette::Window);
+    paintFocusMark(
+        painter, area->rect(), area->palette(), std::min(area->frameWidth(), kFocusMarkWidth), behind);
+}
+
+void paintViewportMark(QAbstractScrollArea *area)
+{
+    QPainter painter(area->viewport());
+    paintFocusMark(painter, area->viewport()->rect(), area->palette(), kFocusMarkWidth - area->frameWidth());
+}
+
+void markScrolled(QAbstractScrollArea *area)
+{
+    if (area->hasFocus() && area->frameWidth() < kFocusMarkWidth)
+        area->viewport()->update();
+}
+
+} // namespace
+
 bool FormList::event(QEvent *event)
 {
-    // The list paints its frame itself, the viewport the rest of the mark
-    // inside it.
     const bool handled = QListWidget::event(event);
-    if (event->type() == QEvent::Paint && hasFocus()) {
-        QPainter painter(this);
-        const QVariant painted = window()->property(kPaintedBackground);
-        const QColor behind = painted.isValid() ? painted.value<QColor>() : palette().color(QPalette::Window);
-        paintFocusMark(painter, rect(), palette(), std::min(frameWidth(), kFocusMarkWidth), behind);
-    }
+    if (event->type() == QEvent::Paint && hasFocus())
+        paintFrameMark(this);
     return handled;
 }
 
 void FormList::paintEvent(QPaintEvent *event)
 {
     QListWidget::paintEvent(event);
-    if (hasFocus()) {
-        QPainter painter(viewport());
-        paintFocusMark(painter, viewport()->rect(), palette(), kFocusMarkWidth - frameWidth());
-    }
+    if (hasFocus())
+        paintViewportMark(this);
 }
 
 void FormList::scrollContentsBy(int dx, int dy)
 {
     QListWidget::scrollContentsBy(dx, dy);
-    // The viewport scrolls its pixels, the mark along its edges with them.
-    if (hasFocus() && frameWidth() < kFocusMarkWidth)
-        viewport()->update();
+    markScrolled(this);
+}
+
+bool FormTextBox::event(QEvent *event)
+{
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint && hasFocus())
+        paintFrameMark(this);
+    return handled;
+}
+
+void FormTextBox::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (hasFocus())
+        paintViewportMark(this);
+}
+
+void FormTextBox::scrollContentsBy(int dx, int dy)
+{
+    QPlainTextEdit::scrollContentsBy(dx, dy);
+    markScrolled(this);
 }
 
 void FormList::focusInEvent(QFocusEvent *event)

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -41,7 +42,19 @@ private:
     bool sorted_;
 };
 
-// The focus mark of the program's buttons and lists: a frame two pixels wide
+// A multi-line text box that wears the focus mark, as a list does.
+class FormTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+};
+
+// The focus mark of the program's buttons, lists and text boxes: a frame two pixels wide
 // in the palette's highlight colour (dark blue), which stands out from the
 // light grey and light blue around it and from the white of a list. The
 // style's own mark is a one-pixel tint that only shows after the Tab key.

@@ -334,6 +334,8 @@ void TestAccessibility::focusMarkStandsOut_data()
                                 << "cmdOK";
     QTest::newRow("series") << "spannung"
                             << "Picture1";
+    QTest::newRow("element description") << "Ele"
+                                         << "Text";
 }
 
 void TestAccessibility::focusMarkStandsOut()
