@@ -296,24 +296,21 @@ protected:
 // What a screen reader says for an element button: its name as the tooltip
 // shows it, the symbol (without the star, which the legend explains in
 // words) and the atomic number: "Eisen, Symbol Fe, Ordnungszahl 26".
-QString spokenElement(const ElementButton &e)
-{
-    QString symbol = qs(e.caption);
-    const bool radioactive = symbol.endsWith(QLatin1Char('*'));
-    if (radioactive)
-        symbol.chop(1);
-    QString spoken = QStringLiteral("%1, Symbol %2, Ordnungszahl %3").arg(qs(e.tooltip), symbol).arg(e.z);
-    if (radioactive)
-        spoken += QStringLiteral(", alle Isotope radioaktiv");
-    return spoken;
-}
-
 QString symbolOf(std::string_view caption)
 {
     QString symbol = qs(caption);
     if (symbol.endsWith(QLatin1Char('*')))
         symbol.chop(1);
     return symbol;
+}
+
+QString spokenElement(const ElementButton &e)
+{
+    QString spoken
+        = QStringLiteral("%1, Symbol %2, Ordnungszahl %3").arg(qs(e.tooltip), symbolOf(e.caption)).arg(e.z);
+    if (e.caption.ends_with('*'))
+        spoken += QStringLiteral(", alle Isotope radioaktiv");
+    return spoken;
 }
 
 // The rows from top to bottom, as Up and Down pass them.
