@@ -81,6 +81,15 @@ void createMainForm()
     main->setAttribute(Qt::WA_DeleteOnClose, false);
     QObject::connect(main, &forms::MainForm::commandChosen, main, [](Window window) { open(window); });
     QObject::connect(main, &forms::MainForm::elementChosen, main, [] { open(Window::Ele); });
+    // A secondary window minimised with it comes back with it.
+    QObject::connect(main, &forms::MainForm::restored, main, [] {
+        if (forms::FormWindow *w = openSecondaryWindow(); w && w->isMinimized()) {
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            w->show();
+            w->raise();
+            w->activateWindow();
+        }
+    });
     // Unloading the main window empties its reference; with no window
     // left the program ends.
     QObject::connect(main, &forms::MainForm::unloaded, main, [main] {
@@ -107,6 +116,13 @@ void createAndShow(Window window, QPointer<forms::FormWindow> &reference)
             if (forms::MainForm *main = windows().mainForm)
                 main->activateWindow();
         });
+        // Minimised, the modal window would leave the main window on the
+        // screen taking no input, and no entry of its own to bring it back
+        // by: the main window goes with it, and its entry brings both back.
+        QObject::connect(created, &forms::FormWindow::minimised, created, [] {
+            if (forms::MainForm *main = windows().mainForm)
+                main->setWindowState(main->windowState() | Qt::WindowMinimized);
+        });
     }
     reference->showModal();
 }
@@ -129,9 +145,14 @@ void closeSplash()
     refs.frmSplash = nullptr;
     if (!refs.mainForm && !guarded(createMainForm))
         return;
-    // First shown centred on the screen.
+    // First shown centred on the screen; on a screen too small for it, as
+    // large as the screen allows, with scroll bars.
+    refs.mainForm->resize(forms::sizeWithinScreen(refs.mainForm, refs.mainForm->size()));
     forms::centreOnScreen(refs.mainForm);
     refs.mainForm->show();
+    // Its frame is known once it is on the screen.
+    refs.mainForm->resize(forms::sizeWithinScreen(refs.mainForm, refs.mainForm->size()));
+    forms::keepOnScreen(refs.mainForm);
     refs.mainForm->activateWindow();
 }
 

@@ -72,9 +72,11 @@ std::span<const Control> EleForm::controls()
 void EleForm::bindControls()
 {
     static_assert(std::size(kRows) == kPanelRows, "one bound pair of labels per row of the table");
-    for (std::size_t i = 0; i < kPanelRows; ++i)
+    for (std::size_t i = 0; i < kPanelRows; ++i) {
         ui_.rows[i] = {bindControl<QLabel>(this, kRows[i].caption, kRows[i].captionIndex),
             bindControl<QLabel>(this, kRows[i].value)};
+        tieValueToCaption(ui_.rows[i].first, ui_.rows[i].second);
+    }
     ui_.text = bindControl<QPlainTextEdit>(this, "Text");
     // What a screen reader calls the description box, which no caption names.
     ui_.text->setAccessibleName(QStringLiteral("Beschreibung"));
@@ -88,6 +90,9 @@ void EleForm::loadStep()
     for (std::size_t i = 0; i < kPanelRows; ++i)
         ui_.rows[i].second->setText(qs(e.*kRows[i].field) + qs(kRows[i].unit));
     ui_.text->setPlainText(qs(e.beschr1) + qs(e.beschr2) + qs(e.beschr3) + qs(e.beschr4) + qs(e.beschr5));
+    // A screen reader says the values with the window, not only the
+    // description box that has the focus.
+    setAccessibleDescription(spokenValues(ui_.rows));
     ui_.text->setFocus();
 }
 

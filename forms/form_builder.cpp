@@ -84,7 +84,6 @@ QWidget *makeWidget(const Control &c, QWidget *parent, const CustomControl &cust
         auto *button = new FormButton(qs(c.text), parent);
         button->setAutoDefault(false);
         button->setDefault(c.flags & Default);
-        button->setProperty("cancelButton", bool(c.flags & Cancel));
         // A screen reader says the caption, not its access-key markers.
         button->setAccessibleName(withoutAccessKeys(qs(c.text)));
         return button;
@@ -95,7 +94,7 @@ QWidget *makeWidget(const Control &c, QWidget *parent, const CustomControl &cust
         return list;
     }
     case Kind::TextBox: {
-        auto *edit = new QPlainTextEdit(qs(c.text), parent);
+        auto *edit = new FormTextBox(qs(c.text), parent);
         edit->setReadOnly(c.flags & ReadOnly);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setLineWrapMode(c.flags & WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);

@@ -66,6 +66,15 @@ void centreOnScreen(QWidget *window)
     keepOnScreen(window);
 }
 
+QSize sizeWithinScreen(const QWidget *window, QSize client)
+{
+    const QRect area = availableArea(window);
+    if (area.isEmpty())
+        return client;
+    const QMargins m = frameMargins(window);
+    return client.boundedTo(area.size().shrunkBy(m));
+}
+
 void keepOnScreen(QWidget *window)
 {
     const QRect area = availableArea(window);

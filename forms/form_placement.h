@@ -3,6 +3,7 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -18,6 +19,10 @@ QRect expectedFrame(const QWidget *window);
 // Moves a top-level window so that its frame is centred on the available area
 // of its screen, and never off it.
 void centreOnScreen(QWidget *window);
+// The size of the client area that lets a top-level window's frame fit the
+// available area of its screen, no larger than `client`.
+QSize sizeWithinScreen(const QWidget *window, QSize client);
+
 // Moves a top-level window as little as needed to bring its frame inside the
 // available area of its screen (its top-left corner first, if it is larger).
 void keepOnScreen(QWidget *window);

@@ -40,8 +40,7 @@ enum Flag : unsigned {
     NoFocus = 1u << 6,
     Bordered = 1u << 7, // picture box with the standard sunken border
     Default = 1u << 8, // the button that Enter presses wherever the focus is
-    Cancel = 1u << 9, // the button that Escape presses
-    Close = 1u << 10, // the window's close (or OK) button, one per window
+    Close = 1u << 10, // the window's close (or OK) button, one per window; Escape presses it
 };
 Q_DECLARE_FLAGS(Flags, Flag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Flags)

@@ -13,6 +13,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kemora::forms {
 
@@ -73,6 +74,112 @@ void FormList::keyPressEvent(QKeyEvent *event)
     QListWidget::keyPressEvent(event);
 }
 
+double contrast(const QColor &a, const QColor &b)
+{
+    auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    auto luminance = [&](const QColor &c) {
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableTextOn(const QColor &background)
+{
+    return contrast(Qt::black, background) >= contrast(Qt::white, background) ? QColor(Qt::black)
+                                                                              : QColor(Qt::white);
+}
+
+void paintFocusMark(
+    QPainter &painter, const QRect &r, const QPalette &palette, int width, const QColor &behind)
+{
+    if (width <= 0)
+        return;
+    auto ring = [&painter](const QRect &at, int w, const QColor &colour) {
+        painter.fillRect(QRect(at.left(), at.top(), at.width(), w), colour);
+        painter.fillRect(QRect(at.left(), at.bottom() - w + 1, at.width(), w), colour);
+        painter.fillRect(QRect(at.left(), at.top(), w, at.height()), colour);
+        painter.fillRect(QRect(at.right() - w + 1, at.top(), w, at.height()), colour);
+    };
+    const QColor mark = palette.color(QPalette::Active, QPalette::Highlight);
+    ring(r, width, mark);
+    constexpr double kEnough = 3.0;
+    if (behind.isValid() && contrast(mark, behind) < kEnough)
+        ring(r, 1, readableTextOn(behind));
+}
+
+namespace {
+
+// A list or text box paints its frame itself, its viewport the rest of the
+// mark inside it; the viewport scrolls its pixels, the mark along its edges
+// with them, so it is painted anew after a scroll.
+void paintFrameMark(QAbstractScrollArea *area)
+{
+    QPainter painter(area);
+    const QVariant painted = area->window()->property(kPaintedBackground);
+    const QColor behind
+        = painted.isValid() ? painted.value<QColor>() : area->palette().color(QPalette::Window);
+    paintFocusMark(
+        painter, area->rect(), area->palette(), std::min(area->frameWidth(), kFocusMarkWidth), behind);
+}
+
+void paintViewportMark(QAbstractScrollArea *area)
+{
+    QPainter painter(area->viewport());
+    paintFocusMark(painter, area->viewport()->rect(), area->palette(), kFocusMarkWidth - area->frameWidth());
+}
+
+void markScrolled(QAbstractScrollArea *area)
+{
+    if (area->hasFocus() && area->frameWidth() < kFocusMarkWidth)
+        area->viewport()->update();
+}
+
+} // namespace
+
+bool FormList::event(QEvent *event)
+{
+    const bool handled = QListWidget::event(event);
+    if (event->type() == QEvent::Paint && hasFocus())
+        paintFrameMark(this);
+    return handled;
+}
+
+void FormList::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    if (hasFocus())
+        paintViewportMark(this);
+}
+
+void FormList::scrollContentsBy(int dx, int dy)
+{
+    QListWidget::scrollContentsBy(dx, dy);
+    markScrolled(this);
+}
+
+bool FormTextBox::event(QEvent *event)
+{
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint && hasFocus())
+        paintFrameMark(this);
+    return handled;
+}
+
+void FormTextBox::paintEvent(QPaintEvent *event)
+{
+    QPlainTextEdit::paintEvent(event);
+    if (hasFocus())
+        paintViewportMark(this);
+}
+
+void FormTextBox::scrollContentsBy(int dx, int dy)
+{
+    QPlainTextEdit::scrollContentsBy(dx, dy);
+    markScrolled(this);
+}
+
 void FormList::focusInEvent(QFocusEvent *event)
 {
     QListWidget::focusInEvent(event);
@@ -95,14 +202,36 @@ void FormButton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
+void FormButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    // Inside the button's outline, which a default button already draws
+    // in the highlight colour.
+    if (hasFocus()) {
+        QPainter painter(this);
+        paintFocusMark(painter, rect().adjusted(1, 1, -1, -1), palette());
+    }
+}
+
 void FormLabel::mousePressEvent(QMouseEvent *event)
 {
+    // A value the user can select takes the press for its selection.
+    if (textInteractionFlags() & Qt::TextSelectableByMouse)
+        QLabel::mousePressEvent(event);
     event->accept();
 }
 
 void FormLabel::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (textInteractionFlags() & Qt::TextSelectableByMouse)
+        QLabel::mouseReleaseEvent(event);
     event->accept();
+}
+
+void tieValueToCaption(QLabel *caption, QLabel *value)
+{
+    caption->setBuddy(value);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
 FormPicture::FormPicture(QWidget *parent)

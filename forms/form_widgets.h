@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLine>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -30,12 +32,46 @@ public:
     QListWidgetItem *selectedEntry() const;
 
 protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
 private:
     bool sorted_;
 };
+
+// A multi-line text box that wears the focus mark, as a list does.
+class FormTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+};
+
+// The focus mark of the program's buttons, lists and text boxes: a frame two pixels wide
+// in the palette's highlight colour (dark blue), which stands out from the
+// light grey and light blue around it and from the white of a list. The
+// style's own mark is a one-pixel tint that only shows after the Tab key.
+// Paints it along the inside of `r`, `width` pixels wide. Where it meets
+// `behind` (the colour around the widget, if given) and the dark blue would
+// not stand out from it (the blue window), its outer pixel is white or black.
+inline constexpr int kFocusMarkWidth = 2;
+void paintFocusMark(QPainter &painter, const QRect &r, const QPalette &palette, int width = kFocusMarkWidth,
+    const QColor &behind = {});
+
+// The WCAG contrast of two colours, from their relative luminances.
+double contrast(const QColor &a, const QColor &b);
+// The colour, black or white, that reads better on `background`.
+QColor readableTextOn(const QColor &background);
+
+// The colour a window paints behind its controls, if it paints its own.
+inline constexpr char kPaintedBackground[] = "paintedBackground";
 
 // Draws list entries with their TABs expanded. Without stops of its own, to
 // the list box's default tab stops: every 32 dialog units, that is eight
@@ -69,6 +105,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A label that takes clicks without passing them on, as a label on the
@@ -82,6 +119,29 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
+
+// Ties a value label to the caption before it, for a screen reader (the
+// caption labels the value, the value is labelled by the caption), and lets
+// the user select the value with the mouse and copy it.
+void tieValueToCaption(QLabel *caption, QLabel *value);
+
+// The captions and values of a panel as one text to be read out, rows
+// without a caption left out: "Element: Eisen. Symbol: Fe. …".
+template <class Rows> QString spokenValues(const Rows &rows)
+{
+    QString spoken;
+    for (const auto &[caption, value] : rows) {
+        QString c = caption->text().trimmed();
+        if (c.isEmpty())
+            continue;
+        if (!c.endsWith(QLatin1Char(':')))
+            c += QLatin1Char(':');
+        if (!spoken.isEmpty())
+            spoken += QLatin1Char(' ');
+        spoken += c + QLatin1Char(' ') + value->text().simplified() + QLatin1Char('.');
+    }
+    return spoken;
+}
 
 // A picture control: paints an SVG resource scaled to its rectangle, sharp at
 // every device pixel ratio. Emits clicked().

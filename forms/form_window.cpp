@@ -32,6 +32,8 @@ FormWindow::FormWindow(const WindowDescription &description, QWidget *owner)
         reportFault(
             QStringLiteral("Kemora: window \"%1\" has no icon %2").arg(objectName(), qs(description.icon)));
     setWindowIcon(pictureIcon(qs(description.icon)));
+    if (description.background.isValid())
+        setProperty(kPaintedBackground, description.background);
     // Most windows have an ordinary sizable frame; their controls keep their
     // places, and a larger window only shows more background.
     resize(px(description.clientWidth), px(description.clientHeight));
@@ -66,6 +68,7 @@ QWidget *FormWindow::makeCustomControl(const Control &c, QWidget *)
 void FormWindow::showModal()
 {
     load();
+    fitIntoScreen();
     place();
     setWindowModality(Qt::ApplicationModal);
     show();
@@ -87,8 +90,63 @@ void FormWindow::unload(bool releaseReference)
             child->setParent(nullptr);
             child->deleteLater();
         }
+        scroll_ = nullptr;
     }
     emit unloaded(releaseReference);
+}
+
+void FormWindow::fitIntoScreen()
+{
+    const QSize designed(px(description_.clientWidth), px(description_.clientHeight));
+    const QSize room = sizeWithinScreen(this, designed);
+    if (room == designed)
+        return;
+    if (!scroll_) {
+        // The controls keep their places on a canvas of the designed size;
+        // canvas and scroll area are transparent, so the window's colour
+        // shows behind them as before.
+        auto *scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("formScroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setAutoFillBackground(false);
+        scroll->viewport()->setAutoFillBackground(false);
+        auto *canvas = new QWidget;
+        canvas->setObjectName(QStringLiteral("formClient"));
+        canvas->setFixedSize(designed);
+        scroll->setWidget(canvas);
+        canvas->setAutoFillBackground(false);
+        const auto children = findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children) {
+            if (child == scroll || child->isWindow())
+                continue;
+            const QRect at = child->geometry();
+            const bool shown = !child->isHidden();
+            child->setParent(canvas);
+            child->setGeometry(at);
+            child->setVisible(shown);
+        }
+        scroll->setGeometry(rect());
+        scroll->show();
+        scroll_ = scroll;
+    }
+    if (description_.fixedFrame)
+        setFixedSize(room);
+    else
+        resize(size().boundedTo(room));
+}
+
+void FormWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (scroll_)
+        scroll_->setGeometry(rect());
+}
+
+void FormWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        emit minimised();
 }
 
 void FormWindow::place()
@@ -149,19 +207,31 @@ void FormWindow::closeEvent(QCloseEvent *event)
 
 void FormWindow::keyPressEvent(QKeyEvent *event)
 {
-    // A button with the focus takes Enter itself. Otherwise Enter and Escape
-    // only act through a default or cancel button of the window's own;
-    // QDialog's built-in handling would close any window.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // A button with the focus takes Enter itself; otherwise Enter only acts
+    // through a default button of the window's own (QDialog's built-in
+    // handling would close any window). Escape closes every window as its
+    // close (or OK) button does: the button's own path, so that About keeps
+    // its reference and the others release theirs.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (const Control *row = closeControl(description_.controls)) {
+            if (auto *close = qobject_cast<QPushButton *>(findControl(this, row->name, row->index))) {
+                close->click();
+                return;
+            }
+        }
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         const auto buttons = findChildren<QPushButton *>();
         for (QPushButton *b : buttons) {
-            const bool cancel = b->property("cancelButton").toBool();
-            if ((event->key() == Qt::Key_Escape && cancel)
-                || (event->key() != Qt::Key_Escape && b->isDefault())) {
+            if (b->isDefault()) {
                 b->click();
                 return;
             }
         }
+        event->ignore();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
         event->ignore();
         return;
     }

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
+#include <QScrollArea>
 
 #include <string_view>
 
@@ -71,6 +73,11 @@ public:
 signals:
     void unloaded(bool releaseReference);
 
+signals:
+    // The user minimised the window; the program takes the main window
+    // along, so that the screen is not left without a window of it.
+    void minimised();
+
 protected:
     // Binds the typed members to the controls just built from the table and
     // connects their events; the close button is connected already.
@@ -85,16 +92,22 @@ protected:
     // builder names, places and stacks it. No window has one unless it says so.
     virtual QWidget *makeCustomControl(const Control &c, QWidget *parent);
 
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void reject() override;
 
 private:
     void place();
+    // Fits the window into the available area of its screen: a window
+    // larger than it holds its controls in a scroll area of the screen's size.
+    void fitIntoScreen();
 
     const WindowDescription description_;
     bool loaded_ = false;
+    QPointer<QScrollArea> scroll_; // while the controls are in one
 };
 
 } // namespace kemora::forms

@@ -13,7 +13,7 @@ namespace {
 // clang-format off
 // kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
-    {Kind::Button, "cmdOK", -1, 0, 4320, 2640, 1260, 345, "&OK", kStandardFont, Default | Cancel | Close},
+    {Kind::Button, "cmdOK", -1, 0, 4320, 2640, 1260, 345, "&OK", kStandardFont, Default | Close},
     {Kind::Picture, "picIcon", -1, 1, 240, 240, 540, 735, {}, kStandardFont, Bordered | NoFocus},
     {Kind::Label, "lblTitle", -1, 4, 1050, 240, 3885, 480, "Titel der Anwendung"},
     {Kind::Label, "lblVersion", -1, 5, 1050, 780, 3885, 225, "Version"},

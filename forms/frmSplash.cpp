@@ -7,8 +7,9 @@
 
 #include <algorithm>
 
-#include <QFrame>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace kemora::forms {
@@ -32,10 +33,25 @@ constexpr Control kControls[] = {
 };
 // clang-format on
 
+// The splash is a window of its own to a screen reader, as the main window
+// is, not a pane inside something else: the reader announces it by its name.
+QAccessibleInterface *splashAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(SplashForm::staticMetaObject.className()) && object
+        && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 SplashForm::SplashForm()
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(splashAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("frmSplash"));
     // No title bar and no taskbar entry.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
@@ -49,15 +65,19 @@ SplashForm::SplashForm()
     auto *molecules = bindControl<FormPicture>(this, "Image1");
     molecules->setPicture(QLatin1String(picture::splashMolecules));
     molecules->setAccessibleName(QStringLiteral("Kugel-Stab-Modelle von Ethan und Ethen"));
-    // The small picture has no behaviour: a click on it does not go on.
-    connect(logo, &FormPicture::clicked, this, &SplashForm::dismissed);
+    // A screen reader announces the window by the product's name and says
+    // what it waits for.
+    setAccessibleName(QStringLiteral("Kemora"));
+    setAccessibleDescription(bindControl<QLabel>(this, "Label1")->text());
 
-    frame_ = bindControl<QFrame>(this, "Frame1");
-    frame_->installEventFilter(this);
     version_ = bindControl<QLabel>(this, "lblVersion");
-    // No control takes the focus, so every key reaches the window.
-    for (QWidget *w : findChildren<QWidget *>())
+    // No control takes the focus, so every key reaches the window; a click
+    // anywhere (a picture, a label, the frame or the margin) goes on, as a
+    // key does.
+    for (QWidget *w : findChildren<QWidget *>()) {
         w->setFocusPolicy(Qt::NoFocus);
+        w->installEventFilter(this);
+    }
 }
 
 void SplashForm::load()
@@ -110,13 +130,22 @@ void SplashForm::keyPressEvent(QKeyEvent *event)
 
 bool SplashForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched == frame_) {
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            emit dismissed();
-            return true;
-        }
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        emit dismissed();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void SplashForm::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        emit dismissed();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void SplashForm::paintEvent(QPaintEvent *)

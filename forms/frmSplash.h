@@ -1,12 +1,11 @@
 // The splash window: product name and version over the background picture.
 // Its load step writes the version and fills the element table; then it waits,
-// without a time limit, for a key that produces a character or a click on its
-// frame or background picture.
+// without a time limit, for a key that produces a character or a click
+// anywhere on it.
 #pragma once
 
 #include <QWidget>
 
-class QFrame;
 class QLabel;
 
 namespace kemora::forms {
@@ -26,11 +25,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QFrame *frame_ = nullptr;
     QLabel *version_ = nullptr;
 };
 

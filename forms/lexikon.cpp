@@ -30,6 +30,12 @@ constexpr Line kLines[] = {
 };
 // clang-format on
 
+// What "&Hilfe" shows in the text box.
+constexpr std::string_view kGlossaryHelp
+    = "Wählen Sie links einen Begriff, mit der Maus oder mit den Pfeiltasten; seine Erklärung erscheint "
+      "hier. Der Text lässt sich ändern und markieren. „Kopieren“ legt den hier gezeigten Text in die "
+      "Zwischenablage, „verlassen“ (oder die Taste Esc) schließt das Lexikon.";
+
 } // namespace
 
 std::span<const Control> LexikonForm::controls()
@@ -51,7 +57,10 @@ void LexikonForm::bindControls()
     ui_.lb_wort->setAccessibleName(QStringLiteral("Begriffe"));
     ui_.Text->setAccessibleName(QStringLiteral("Erklärung"));
     connect(ui_.lb_wort, &QListWidget::itemSelectionChanged, this, &LexikonForm::termSelected);
-    // "&Hilfe" (cmd_help) has no action of its own: no secondary window opens another.
+    // "&Hilfe" explains the window in the window itself: no secondary
+    // window opens another.
+    connect(
+        bindControl<QPushButton>(this, "cmd_help"), &QPushButton::clicked, this, &LexikonForm::helpClicked);
     connect(bindControl<QPushButton>(this, "copy"), &QPushButton::clicked, this, &LexikonForm::copyClicked);
 }
 
@@ -76,9 +85,21 @@ void LexikonForm::termSelected()
     ui_.Text->setPlainText(qs(e->text1) + qs(e->text2) + qs(e->text3));
 }
 
+void LexikonForm::helpClicked()
+{
+    // No term stays chosen: the box shows the help, not the term's text.
+    ui_.lb_wort->clearSelection();
+    ui_.lb_wort->setCurrentItem(nullptr);
+    ui_.lbl_headline->setText(QStringLiteral("Hilfe"));
+    ui_.Text->setPlainText(QString::fromUtf8(kGlossaryHelp));
+}
+
 void LexikonForm::copyClicked()
 {
-    putOnClipboard(ui_.Text->toPlainText());
+    // With nothing shown, what the user copied before stays on the clipboard.
+    const QString text = ui_.Text->toPlainText();
+    if (!text.isEmpty())
+        putOnClipboard(text);
 }
 
 } // namespace kemora::forms

@@ -30,6 +30,7 @@ protected:
 
 private:
     void termSelected();
+    void helpClicked();
     void copyClicked();
 
     struct Ui {

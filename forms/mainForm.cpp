@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
@@ -210,16 +211,22 @@ static_assert(oneButtonPerElement(kElementButtons),
 
 // clang-format off
 
-// Placeholders for the lanthanides and actinides in group 3; they do nothing.
+// Placeholders for the lanthanides and actinides in group 3 of periods 6
+// and 7; each leads to its row below the table.
 struct Placeholder {
     int index;
     int left, top, width, height;
     std::string_view tooltip;
     int focus;
+    int row; // the period whose group-3 place it holds
+    int leadsTo; // the f-block row it stands for
+    std::string_view spoken;
 };
 constexpr std::array<Placeholder, 2> kPlaceholders = {{
-    {67, 1320, 4560, 495, 495, "Lanthanoide", 67},
-    {102, 1320, 5160, 255, 495, "Actinoide", 102},
+    {67, 1320, 4560, 495, 495, "Lanthanoide", 67, 6, kRowL,
+     "Lanthanoide, Ordnungszahlen 57 bis 71: führt zur Reihe der Lanthanoide unter der Tabelle"},
+    {102, 1320, 5160, 255, 495, "Actinoide", 102, 7, kRowA,
+     "Actinoide, Ordnungszahlen 89 bis 103: führt zur Reihe der Actinoide unter der Tabelle"},
 }};
 
 // kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
@@ -286,15 +293,46 @@ protected:
     }
 };
 
-// What a screen reader adds to an element's name: its symbol, without the
-// star, which the legend explains in words.
-QString spokenSymbol(std::string_view caption)
+// What a screen reader says for an element button: its name as the tooltip
+// shows it, the symbol (without the star, which the legend explains in
+// words) and the atomic number: "Eisen, Symbol Fe, Ordnungszahl 26".
+QString symbolOf(std::string_view caption)
 {
     QString symbol = qs(caption);
-    if (!symbol.endsWith(QLatin1Char('*')))
-        return QStringLiteral("Symbol ") + symbol;
-    symbol.chop(1);
-    return QStringLiteral("Symbol %1, alle Isotope radioaktiv").arg(symbol);
+    if (symbol.endsWith(QLatin1Char('*')))
+        symbol.chop(1);
+    return symbol;
+}
+
+QString spokenElement(const ElementButton &e)
+{
+    QString spoken
+        = QStringLiteral("%1, Symbol %2, Ordnungszahl %3").arg(qs(e.tooltip), symbolOf(e.caption)).arg(e.z);
+    if (e.caption.ends_with('*'))
+        spoken += QStringLiteral(", alle Isotope radioaktiv");
+    return spoken;
+}
+
+// The rows from top to bottom, as Up and Down pass them.
+constexpr int kRowOrder[] = {1, 2, 3, 4, 5, 6, 7, kRowL, kRowA};
+constexpr int kGroups = 18;
+constexpr int kFBlockLength = 15;
+
+bool isFBlockRow(int row)
+{
+    return row == kRowL || row == kRowA;
+}
+
+// The column of the row `to` that lies under (or over) column `col` of the
+// row `from`: the f-block rows begin between groups 3 and 4, so their k-th
+// place stands nearest to group k + 3.
+int columnIn(int from, int col, int to)
+{
+    if (isFBlockRow(from) == isFBlockRow(to))
+        return col;
+    if (isFBlockRow(to))
+        return std::clamp(col - 3, 1, kFBlockLength);
+    return col + 3;
 }
 
 QPoint gridPosition(int row, int col)
@@ -313,13 +351,20 @@ MainForm::MainForm()
     setWindowIcon(pictureIcon(QLatin1String(picture::mainIcon)));
 
     // The client area never stretches or moves: a larger window only shows
-    // more of the light-blue background around it.
-    auto *background = new QWidget(this);
+    // more of the light-blue background around it, a smaller one scroll
+    // bars, so that every button can be reached on a small screen.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("mainFormScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *background = new QWidget;
     QPalette pal = background->palette();
     pal.setColor(QPalette::Window, kBackground);
     background->setPalette(pal);
+    background->setMinimumSize(px(kClientWidth), px(kClientHeight));
+    scroll->setWidget(background);
     background->setAutoFillBackground(true);
-    setCentralWidget(background);
+    setCentralWidget(scroll);
 
     auto *canvas = new QWidget(background);
     canvas->setObjectName(QStringLiteral("mainFormClient"));
@@ -343,26 +388,35 @@ void MainForm::buildElementButtons(QWidget *canvas)
         auto *button = new FormButton(qs(e.caption), canvas);
         button->setObjectName(qs(e.name));
         button->setToolTip(qs(e.tooltip));
-        // A screen reader says the element's name, as the tooltip shows it;
+        // A screen reader says the element's name with its symbol and number;
         // the symbol alone would be spelt out or read as a word ("In", "As").
-        button->setAccessibleName(qs(e.tooltip));
-        button->setAccessibleDescription(spokenSymbol(e.caption));
+        button->setAccessibleName(spokenElement(e));
         const QPoint pos = gridPosition(e.row, e.col);
         button->setGeometry(px(pos.x()), px(pos.y()), px(kButtonSize), px(kButtonSize));
         button->setProperty("atomicNumber", e.z);
         const int z = e.z;
         connect(button, &QPushButton::clicked, this, [this, z] { elementClicked(z); });
         focusOrder.emplace_back(e.focus, button);
+        cells_.push_back({e.row, e.col, button, symbolOf(e.caption)});
     }
     for (const Placeholder &p : kPlaceholders) {
         auto *button = new FormButton(canvas);
         button->setObjectName(QStringLiteral("Command1"));
         button->setProperty("index", p.index);
         button->setToolTip(qs(p.tooltip));
-        button->setAccessibleName(qs(p.tooltip));
+        button->setAccessibleName(qs(p.spoken));
         button->setGeometry(px(p.left), px(p.top), px(p.width), px(p.height));
         focusOrder.emplace_back(p.focus, button);
+        cells_.push_back({p.row, 3, button, {}});
+        // A placeholder leads to its row below the table, by Enter or a click.
+        const int row = p.leadsTo;
+        connect(button, &QPushButton::clicked, this, [this, row] {
+            if (QPushButton *first = buttonAt(row, 1))
+                moveFocusTo(first);
+        });
     }
+    for (const Cell &cell : cells_)
+        cell.button->installEventFilter(this);
     std::sort(focusOrder.begin(), focusOrder.end());
     for (std::size_t i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
@@ -411,6 +465,149 @@ void MainForm::buildMenu()
     }
 }
 
+void MainForm::moveFocusTo(QPushButton *button)
+{
+    button->setFocus(Qt::OtherFocusReason);
+    // On a screen too small for the table, the button scrolls into view.
+    if (auto *scroll = qobject_cast<QScrollArea *>(centralWidget()))
+        scroll->ensureWidgetVisible(button);
+}
+
+const MainForm::Cell *MainForm::cellOf(const QObject *button) const
+{
+    const auto found
+        = std::find_if(cells_.begin(), cells_.end(), [button](const Cell &c) { return c.button == button; });
+    return found == cells_.end() ? nullptr : &*found;
+}
+
+QPushButton *MainForm::buttonAt(int row, int col) const
+{
+    const auto found = std::find_if(
+        cells_.begin(), cells_.end(), [row, col](const Cell &c) { return c.row == row && c.col == col; });
+    return found == cells_.end() ? nullptr : found->button;
+}
+
+QPushButton *MainForm::neighbour(const Cell &from, int key) const
+{
+    const int width = isFBlockRow(from.row) ? kFBlockLength : kGroups;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        // Along the row, over empty cells; at its end the focus stays.
+        const int step = key == Qt::Key_Left ? -1 : 1;
+        for (int col = from.col + step; col >= 1 && col <= width; col += step) {
+            if (QPushButton *b = buttonAt(from.row, col))
+                return b;
+        }
+        return nullptr;
+    }
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        const int step = key == Qt::Key_Home ? 1 : -1;
+        for (int col = key == Qt::Key_Home ? 1 : width; col >= 1 && col <= width; col += step) {
+            if (QPushButton *b = buttonAt(from.row, col))
+                return b;
+        }
+        return nullptr;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // The same group in the next row that has a button there: below
+        // period 7 come the lanthanides, then the actinides.
+        const auto *at = std::find(std::begin(kRowOrder), std::end(kRowOrder), from.row);
+        const std::ptrdiff_t step = key == Qt::Key_Up ? -1 : 1;
+        for (std::ptrdiff_t i = (at - std::begin(kRowOrder)) + step; i >= 0 && i < std::ssize(kRowOrder);
+             i += step) {
+            const int row = kRowOrder[i];
+            if (QPushButton *b = buttonAt(row, columnIn(from.row, from.col, row)))
+                return b;
+        }
+        return nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+QPushButton *MainForm::typedElement(const QString &typed) const
+{
+    if (typed.isEmpty())
+        return nullptr;
+    bool isNumber = false;
+    const int z = typed.toInt(&isNumber);
+    if (isNumber) {
+        const auto found = std::find_if(cells_.begin(), cells_.end(), [z](const Cell &c) {
+            return !c.symbol.isEmpty() && c.button->property("atomicNumber").toInt() == z;
+        });
+        return found == cells_.end() ? nullptr : found->button;
+    }
+    // A whole symbol first ("C" is carbon, not chlorine); otherwise the
+    // element of the lowest atomic number whose symbol begins so ("Z": zinc).
+    QPushButton *best = nullptr;
+    int bestZ = 0;
+    for (const Cell &c : cells_) {
+        if (c.symbol.isEmpty())
+            continue;
+        if (c.symbol.compare(typed, Qt::CaseInsensitive) == 0)
+            return c.button;
+        const int cz = c.button->property("atomicNumber").toInt();
+        if (c.symbol.startsWith(typed, Qt::CaseInsensitive) && (!best || cz < bestZ)) {
+            best = c.button;
+            bestZ = cz;
+        }
+    }
+    return best;
+}
+
+bool MainForm::typeAhead(const QString &text)
+{
+    // As in a list: keys typed within the input interval add up; after a
+    // pause the search begins anew. A text that names no element leaves the
+    // focus where it is.
+    if (!sinceKey_.isValid() || sinceKey_.elapsed() > QApplication::keyboardInputInterval())
+        typed_.clear();
+    sinceKey_.start();
+    typed_ += text;
+    QPushButton *target = typedElement(typed_);
+    if (!target)
+        return false;
+    moveFocusTo(target);
+    return true;
+}
+
+bool MainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const Cell *cell = cellOf(watched);
+    if (!cell)
+        return QMainWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+    if (held == Qt::NoModifier) {
+        switch (key->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (QPushButton *to = neighbour(*cell, key->key()))
+                moveFocusTo(to);
+            return true; // at an edge the focus stays, as it does in a list
+        default:
+            break;
+        }
+    }
+    // Letters and digits find an element; Shift gives capitals.
+    const QString text = key->text();
+    if ((held & ~Qt::ShiftModifier) == Qt::NoModifier && text.size() == 1 && text.at(0).isLetterOrNumber()) {
+        typeAhead(text);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainForm::keyPressEvent(QKeyEvent *event)
 {
     // F10 takes the keyboard to the menu bar, as a tap on Alt does: the first
@@ -426,6 +623,15 @@ void MainForm::keyPressEvent(QKeyEvent *event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void MainForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange
+        && (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized)
+        && !(windowState() & Qt::WindowMinimized))
+        emit restored();
 }
 
 void MainForm::closeEvent(QCloseEvent *event)

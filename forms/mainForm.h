@@ -5,10 +5,14 @@
 
 #include "forms/window_id.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <span>
 #include <string_view>
+#include <vector>
+
+class QPushButton;
 
 namespace kemora::forms {
 
@@ -41,15 +45,41 @@ signals:
     // The user chose an element, now in `current_element`; the program
     // opens the element window.
     void elementChosen();
+    // The window came back from being minimised.
+    void restored();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A button of the table in its grid cell: rows 1-7 are the periods, 8 and
+    // 9 the lanthanide and actinide rows; the placeholders have no element.
+    struct Cell {
+        int row;
+        int col;
+        QPushButton *button;
+        QString symbol; // empty for a placeholder
+    };
+
     void buildMenu();
     void buildElementButtons(QWidget *canvas);
     void elementClicked(int atomicNumber);
+    void moveFocusTo(QPushButton *button);
+    const Cell *cellOf(const QObject *button) const;
+    QPushButton *buttonAt(int row, int col) const;
+    // The button an arrow key, Home or End moves to from `from`, or nullptr.
+    QPushButton *neighbour(const Cell &from, int key) const;
+    // The element whose symbol or atomic number the typed text names.
+    QPushButton *typedElement(const QString &typed) const;
+    bool typeAhead(const QString &text);
+
+    std::vector<Cell> cells_;
+    // Type-ahead: what was typed since the last pause.
+    QString typed_;
+    QElapsedTimer sinceKey_;
 };
 
 } // namespace kemora::forms

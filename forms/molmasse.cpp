@@ -24,7 +24,7 @@ constexpr Control kControls[] = {
     {Kind::Edit, "stoffmenge", -1, 3, 5640, 4095, 1800, 345, {}},
     {Kind::Label, "hinweis", -1, -1, 240, 4560, 8160, 285, {}, kStandardFont, WordWrap},
     {Kind::Button, "cmd_kopieren", -1, 4, 5280, 5400, 1455, 495, "&Kopieren"},
-    {Kind::Button, "cmd_verlassen", -1, 5, 6945, 5400, 1455, 495, "&verlassen", kStandardFont, Close | Cancel},
+    {Kind::Button, "cmd_verlassen", -1, 5, 6945, 5400, 1455, 495, "&verlassen", kStandardFont, Close},
 };
 // clang-format on
 

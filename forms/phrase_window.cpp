@@ -53,20 +53,6 @@ char letterOf(PhraseList list)
     return letters[static_cast<int>(list)];
 }
 
-double relativeLuminance(const QColor &colour)
-{
-    auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF())
-        + 0.0722 * linear(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 QListWidgetItem *headingItem(const QString &text, const QFont &listFont)
 {
     auto *item = new QListWidgetItem(text);
@@ -85,18 +71,17 @@ QString phraseEntry(char letter, const Phrase &phrase)
         + QLatin1Char('\t') + qs(phrase.text);
 }
 
+QString spokenPhrase(char letter, const Phrase &phrase)
+{
+    return QStringLiteral("%1 %2: %3").arg(QLatin1Char(letter)).arg(phrase.number).arg(qs(phrase.text));
+}
+
 QString statementEntry(const GhsStatement &statement)
 {
     QString entry = qs(statement.code) + QLatin1Char('\t');
     if (statement.withdrawn)
         entry += QLatin1Char('(') + qs(kWithdrawnMark) + QStringLiteral(") ");
     return entry + qs(statement.text);
-}
-
-QColor readableTextOn(const QColor &background)
-{
-    return contrast(Qt::black, background) >= contrast(Qt::white, background) ? QColor(Qt::black)
-                                                                              : QColor(Qt::white);
 }
 
 PhraseForm::PhraseForm(const WindowDescription &description, PhraseList list, QWidget *owner)
@@ -157,11 +142,10 @@ void PhraseForm::bindControls()
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, readableTextOn(background()));
     label->setPalette(palette);
-    if (isStatementList(list_)) {
-        // Headings are bold and as wide as they are: rows differ in size.
+    // Headings are bold and as wide as they are: rows differ in size.
+    if (isStatementList(list_))
         List1_->setUniformItemSizes(false);
-        List1_->installEventFilter(this);
-    }
+    List1_->installEventFilter(this);
 }
 
 void PhraseForm::addStatements(std::span<const GhsStatement> statements, bool withHeadings)
@@ -182,8 +166,13 @@ void PhraseForm::addStatements(std::span<const GhsStatement> statements, bool wi
 void PhraseForm::loadStep()
 {
     const char letter = letterOf(list_);
-    for (const Phrase &phrase : phrases_)
-        List1_->addItem(phraseEntry(letter, phrase));
+    for (const Phrase &phrase : phrases_) {
+        auto *item = new QListWidgetItem(phraseEntry(letter, phrase));
+        item->setData(Qt::UserRole, phrase.number);
+        // Read as "R 36: Reizt die Augen", not with the TABs between.
+        item->setData(Qt::AccessibleTextRole, spokenPhrase(letter, phrase));
+        List1_->addItem(item);
+    }
     addStatements(statements_, true);
     if (!withdrawn_.empty()) {
         List1_->addItem(headingItem(
@@ -191,6 +180,27 @@ void PhraseForm::loadStep()
         addStatements(withdrawn_, false);
     }
     List1_->setFocus();
+}
+
+bool PhraseForm::jumpToNumber(const QString &typed)
+{
+    // "36", or with the list's letter before it: "R36", "r 36".
+    QString digits = typed;
+    if (!digits.isEmpty() && digits.at(0).toUpper() == QLatin1Char(letterOf(list_)))
+        digits = digits.mid(1).trimmed();
+    bool isNumber = false;
+    const int number = digits.toInt(&isNumber);
+    if (!isNumber)
+        return false;
+    for (int row = 0; row < List1_->count(); ++row) {
+        QListWidgetItem *item = List1_->item(row);
+        if (item->data(Qt::UserRole).toInt() == number) {
+            List1_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+            List1_->scrollToItem(item);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PhraseForm::jumpToCode(const QString &typed)
@@ -218,21 +228,24 @@ bool PhraseForm::jumpToCode(const QString &typed)
 
 bool PhraseForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // Typing a code jumps to it ("H3", "318"): the list's own search would
-    // compare the start of the entries' texts, letters only.
+    // Typing a code jumps to it ("H3", "318"; "36" to R 36): the list's own
+    // search would compare the start of the entries' texts, letters only.
     if (watched == List1_ && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (plain && !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace()) {
+            const auto jump = [this](const QString &t) {
+                return isStatementList(list_) ? jumpToCode(t) : jumpToNumber(t);
+            };
             if (!sinceKey_.isValid() || sinceKey_.elapsed() > QApplication::keyboardInputInterval())
                 typed_.clear();
             sinceKey_.start();
             typed_ += text;
             // What no code begins with starts a new search with this key.
-            if (!jumpToCode(typed_) && typed_ != text) {
+            if (!jump(typed_) && typed_ != text) {
                 typed_ = text;
-                jumpToCode(typed_);
+                jump(typed_);
             }
             return true;
         }

@@ -36,6 +36,7 @@ protected:
 private:
     void addStatements(std::span<const GhsStatement> statements, bool withHeadings);
     bool jumpToCode(const QString &typed);
+    bool jumpToNumber(const QString &typed);
 
     PhraseList list_;
     std::span<const Phrase> phrases_;
@@ -51,12 +52,11 @@ private:
 // The entry text of a phrase, e.g. "R\t10\tEntzündlich".
 QString phraseEntry(char letter, const Phrase &phrase);
 
+// What a screen reader says for a phrase, e.g. "R 10: Entzündlich".
+QString spokenPhrase(char letter, const Phrase &phrase);
+
 // The entry text of a statement, e.g. "H318\tVerursacht schwere Augenschäden.";
 // a withdrawn one says so before its text.
 QString statementEntry(const GhsStatement &statement);
-
-// The colour, black or white, that reads better on `background` (WCAG
-// contrast of relative luminances).
-QColor readableTextOn(const QColor &background);
 
 } // namespace kemora::forms

@@ -1,7 +1,12 @@
 #include "forms/spannung.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
@@ -161,11 +166,289 @@ QString formulaHtml(const QString &formula)
     return html;
 }
 
-SeriesTable::SeriesTable(std::span<const HalfReaction> rows, QSize tableSize, QWidget *parent)
+namespace {
+
+// What a screen reader finds in a table of the series: the table with its
+// rows and two columns, and a cell for each half-reaction and potential.
+class SeriesTableAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit SeriesTableAccessible(SeriesTable *table)
+        : QAccessibleWidget(table, QAccessible::Table)
+    {
+    }
+    ~SeriesTableAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(cells_))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    SeriesTable *table() const { return static_cast<SeriesTable *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    int childCount() const override { return rowCount() * columnCount(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return cellAt(index / columnCount(), index % columnCount());
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint at = table()->mapFromGlobal(QPoint(x, y));
+        for (int row = 0; row < rowCount(); ++row) {
+            const QRect r = table()->rowRect(row);
+            if (r.contains(at))
+                return cellAt(row, at.x() < r.left() + 0.90 * table()->tableSize().width() ? 0 : 1);
+        }
+        return nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        if (!table()->hasFocus() || table()->currentRow() < 0)
+            return nullptr;
+        return cellAt(table()->currentRow(), 0);
+    }
+
+    // QAccessibleTableInterface
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override;
+    int columnCount() const override { return SeriesTable::kColumns; }
+    int rowCount() const override { return static_cast<int>(table()->rows().size()); }
+    int selectedCellCount() const override { return 0; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QString columnDescription(int column) const override { return SeriesTable::columnTitle(column); }
+    QString rowDescription(int row) const override { return QString::number(table()->firstRow() + row); }
+    QList<QAccessibleInterface *> selectedCells() const override { return {}; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override { }
+
+private:
+    mutable QHash<int, QAccessible::Id> cells_;
+};
+
+class SeriesCellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    SeriesCellAccessible(SeriesTable *table, int row, int column)
+        : table_(table)
+        , row_(row)
+        , column_(column)
+    {
+    }
+
+    bool isValid() const override { return table_ && row_ < static_cast<int>(table_->rows().size()); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return tableInterface()->window(); }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return tableInterface(); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid() || (t != QAccessible::Name && t != QAccessible::Value))
+            return {};
+        return table_->cellText(row_, column_);
+    }
+    void setText(QAccessible::Text, const QString &) override { }
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        QRect r = table_->rowRect(row_);
+        const int split = r.left() + qRound(0.90 * table_->tableSize().width());
+        r = column_ == 0 ? r.adjusted(0, 0, split - r.right() - 1, 0) : r.adjusted(split - r.left(), 0, 0, 0);
+        return QRect(table_->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State st;
+        st.readOnly = true;
+        st.focusable = true;
+        st.focused = isValid() && table_->hasFocus() && table_->currentRow() == row_ && column_ == 0;
+        return st;
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface *>(this);
+        return nullptr;
+    }
+
+    // QAccessibleTableCellInterface
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return column_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override { return tableInterface(); }
+
+private:
+    QAccessibleInterface *tableInterface() const { return QAccessible::queryAccessibleInterface(table_); }
+
+    QPointer<SeriesTable> table_;
+    int row_;
+    int column_;
+};
+
+QAccessibleInterface *SeriesTableAccessible::cellAt(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return nullptr;
+    const int index = row * columnCount() + column;
+    if (const auto found = cells_.constFind(index); found != cells_.constEnd())
+        return QAccessible::accessibleInterface(*found);
+    auto *cell = new SeriesCellAccessible(table(), row, column);
+    cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
+    return cell;
+}
+
+int SeriesTableAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child || child->role() != QAccessible::Cell || child->parent() != this)
+        return -1;
+    const auto *cell = static_cast<const SeriesCellAccessible *>(child);
+    return cell->rowIndex() * columnCount() + cell->columnIndex();
+}
+
+QAccessibleInterface *seriesAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(SeriesTable::staticMetaObject.className()) && object
+        && object->isWidgetType())
+        return new SeriesTableAccessible(static_cast<SeriesTable *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+SeriesTable::SeriesTable(std::span<const HalfReaction> rows, int firstRow, QSize tableSize, QWidget *parent)
     : QWidget(parent)
     , rows_(rows)
+    , firstRow_(firstRow)
     , tableSize_(tableSize)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(seriesAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    // The design gives both boxes a place in the keyboard order.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+QString SeriesTable::columnTitle(int column)
+{
+    return column == 0 ? QStringLiteral("Halbreaktion") : QStringLiteral("E° in V");
+}
+
+QString SeriesTable::cellText(int row, int column) const
+{
+    if (row < 0 || row >= static_cast<int>(rows_.size()))
+        return {};
+    const HalfReaction &r = rows_[static_cast<std::size_t>(row)];
+    if (column == 0)
+        return qs(r.left) + QStringLiteral(" ⇔ ") + qs(r.right);
+    return qs(r.potential);
+}
+
+QString SeriesTable::text() const
+{
+    QString out;
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row)
+        out += cellText(row, 0) + QLatin1Char('\t') + cellText(row, 1) + QLatin1Char('\n');
+    return out;
+}
+
+QRect SeriesTable::rowRect(int row) const
+{
+    return QRect(kBorder, kBorder + row * kRowPitch, tableSize_.width(), kRowPitch);
+}
+
+void SeriesTable::setCurrentRow(int row)
+{
+    row = std::clamp(row, 0, static_cast<int>(rows_.size()) - 1);
+    if (row == current_)
+        return;
+    current_ = row;
+    update();
+    if (hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(row * kColumns);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void SeriesTable::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        putOnClipboard(text());
+        event->accept();
+        return;
+    }
+    const int last = static_cast<int>(rows_.size()) - 1;
+    const int page = std::max(1, height() / kRowPitch - 1);
+    switch (event->modifiers() == Qt::NoModifier ? event->key() : 0) {
+    case Qt::Key_Up:
+        setCurrentRow(current_ - 1);
+        break;
+    case Qt::Key_Down:
+        setCurrentRow(current_ + 1);
+        break;
+    case Qt::Key_Home:
+        setCurrentRow(0);
+        break;
+    case Qt::Key_End:
+        setCurrentRow(last);
+        break;
+    case Qt::Key_PageUp:
+        setCurrentRow(current_ - page);
+        break;
+    case Qt::Key_PageDown:
+        setCurrentRow(current_ + page);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void SeriesTable::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (current_ < 0)
+        setCurrentRow(0);
+    else if (QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(current_ * kColumns);
+        QAccessible::updateAccessibility(&focus);
+    }
+    update();
+}
+
+void SeriesTable::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void SeriesTable::paintEvent(QPaintEvent *)
@@ -207,6 +490,9 @@ void SeriesTable::paintEvent(QPaintEvent *)
             qs(r.potential));
         top += kRowPitch;
     }
+    // With the focus, the marked row wears the focus mark.
+    if (hasFocus() && current_ >= 0)
+        paintFocusMark(painter, QRect(0, current_ * kRowPitch, tableSize_.width(), kRowPitch), palette());
 }
 
 std::span<const Control> SpannungForm::controls()
@@ -220,12 +506,13 @@ QWidget *SpannungForm::makeCustomControl(const Control &c, QWidget *parent)
     // places.
     const std::span<const HalfReaction> all(kElectrochemicalSeries);
     if (c.name == "Picture1") {
-        auto *left = new SeriesTable(all.first(kSeriesLeftRows), QSize(375, 343), parent);
+        auto *left = new SeriesTable(all.first(kSeriesLeftRows), 1, QSize(375, 343), parent);
         left->setAccessibleName(QStringLiteral("Spannungsreihe, Reihen 1 bis 18"));
         return left;
     }
     if (c.name == "Picture2") {
-        auto *right = new SeriesTable(all.subspan(kSeriesLeftRows), QSize(373, 359), parent);
+        auto *right
+            = new SeriesTable(all.subspan(kSeriesLeftRows), kSeriesLeftRows + 1, QSize(373, 359), parent);
         right->setAccessibleName(QStringLiteral("Spannungsreihe, Reihen 19 bis 37"));
         return right;
     }

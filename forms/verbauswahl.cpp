@@ -1,5 +1,6 @@
 #include "forms/verbauswahl.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -166,9 +167,11 @@ void Verbauswahl::bindControls()
     ui_.lb_name->setAccessibleName(QStringLiteral("Verbindungsnamen"));
     ui_.lb_verb->setAccessibleName(QStringLiteral("Formeln"));
     ui_.Textfeld->setAccessibleName(QStringLiteral("Beschreibung"));
-    for (std::size_t i = 0; i < std::size(kRows); ++i)
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
         ui_.rows[i]
             = {bindControl<QLabel>(this, kRows[i].caption), bindControl<QLabel>(this, kRows[i].value)};
+        tieValueToCaption(ui_.rows[i].first, ui_.rows[i].second);
+    }
     connect(ui_.lb_name, &QListWidget::itemSelectionChanged, this, [this] { entryChosen(Key::Name); });
     connect(ui_.lb_verb, &QListWidget::itemSelectionChanged, this, [this] { entryChosen(Key::Formula); });
     connect(
@@ -208,6 +211,22 @@ void Verbauswahl::entryChosen(Key key)
         other->clearSelection();
     }
     showSlot(table_->slot(slot));
+    // The chosen entry carries the values it shows, so that a screen reader
+    // says them with the entry, not only its name.
+    const QString spoken = spokenValues(readingOrder());
+    setAccessibleDescription(spoken);
+    chosen->selectedEntry()->setData(Qt::AccessibleDescriptionRole, spoken);
+    QAccessibleEvent changed(chosen, QAccessible::DescriptionChanged);
+    changed.setChild(chosen->row(chosen->selectedEntry()));
+    QAccessible::updateAccessibility(&changed);
+}
+
+std::vector<std::pair<QLabel *, QLabel *>> Verbauswahl::readingOrder() const
+{
+    std::vector<std::pair<QLabel *, QLabel *>> rows;
+    for (int i : kReadingOrder)
+        rows.push_back(ui_.rows[static_cast<std::size_t>(i)]);
+    return rows;
 }
 
 void Verbauswahl::showSlot(const CompoundRecord &record)
@@ -234,8 +253,7 @@ QString Verbauswahl::clipboardText() const
     if (!showing_)
         return {};
     QString out;
-    for (int i : kReadingOrder) {
-        const auto [captionLabel, value] = ui_.rows[static_cast<std::size_t>(i)];
+    for (const auto &[captionLabel, value] : readingOrder()) {
         const QString caption = captionLabel->text();
         if (caption.isEmpty())
             continue;

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QPlainTextEdit;
 
@@ -40,6 +42,8 @@ private:
     void entryChosen(Key key);
     void showSlot(const CompoundRecord &record);
     void copyClicked();
+    // Caption and value label of each panel row, as the clipboard lists them.
+    std::vector<std::pair<QLabel *, QLabel *>> readingOrder() const;
 
     // The rows of the panel; verbauswahl.cpp's row table has exactly as many.
     static constexpr std::size_t kPanelRows = 10;

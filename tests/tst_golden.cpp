@@ -36,6 +36,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QSet>
 
 #include <algorithm>
@@ -203,6 +204,26 @@ forms::FormWindow *scrolledToEnd(app::Window window, const char *listName)
     forms::FormWindow *w = openWindow(window);
     list(w, listName)->scrollToBottom();
     return w;
+}
+
+// At scale factor 2 the offscreen screen leaves 400 × 400 pixels, less than
+// most windows need, and a window then fits the screen with scroll bars.
+// Its picture shows it at the size it was designed for, where it has none.
+void showAtDesignedSize(QWidget *window)
+{
+    QSize designed;
+    if (const auto *form = qobject_cast<forms::FormWindow *>(window))
+        designed
+            = QSize(forms::px(form->description().clientWidth), forms::px(form->description().clientHeight));
+    else if (auto *main = qobject_cast<forms::MainForm *>(window))
+        designed = main->findChild<QWidget *>(QStringLiteral("mainFormClient"))->size()
+            + QSize(0, main->menuBar()->height());
+    if (designed.isValid() && window->size() != designed) {
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window->resize(designed);
+        settle();
+    }
 }
 
 // The file name of a picture: ASCII, umlauts spelt out.
@@ -454,6 +475,7 @@ void TestGolden::windows()
         qPrintable(
             QStringLiteral("fonts outside the pinned families: ") + foreign.join(QStringLiteral("; "))));
 
+    showAtDesignedSize(window);
     const QImage actual = window->grab().toImage();
     const QString screenshots = qEnvironmentVariable("KEMORA_SCREENSHOTS_DIR");
     if (!screenshots.isEmpty() && !atScale2() && kScreenshots.contains(p.name)) {

@@ -1,6 +1,7 @@
 // Keyboard and screen-reader habits shared by every window: the first key in
 // a list without a choice, Enter on the focused button, Escape, F10 to the
-// menu bar, and the names a screen reader says.
+// menu bar, the periodic table walked by the arrow keys and found by typing,
+// the phrase lists found by number, and the names a screen reader says.
 #include "test_support.h"
 
 #include <QAccessible>
@@ -26,8 +27,17 @@ private slots:
     void enterPressesTheFocusedButton();
     void enterOnAnElementButton_data();
     void enterOnAnElementButton();
-    void escapeClosesAboutAndCalculatorOnly_data();
-    void escapeClosesAboutAndCalculatorOnly();
+    void escapeClosesEveryWindow_data();
+    void escapeClosesEveryWindow();
+    void arrowKeysWalkTheTable_data();
+    void arrowKeysWalkTheTable();
+    void typingFindsAnElement_data();
+    void typingFindsAnElement();
+    void typedElementOpensWithEnter();
+    void phraseListsFindANumber_data();
+    void phraseListsFindANumber();
+    void phrasesReadWithoutTabs_data();
+    void phrasesReadWithoutTabs();
     void f10TakesTheKeyboardToTheMenuBar();
     void menuBarByKeyboardOpensACommand();
     void spokenNames_data();
@@ -85,10 +95,14 @@ QString shownText(const QWidget *window, const QString &name)
     return QStringLiteral("<no label or text box %1>").arg(name);
 }
 
-// One row of a list as the list draws it.
+// One row of a list as the list draws it, within the focus mark that runs
+// along the list's edges.
 QImage drawnRow(QListWidget *list, int row)
 {
-    return list->viewport()->grab(list->visualRect(list->model()->index(row, 0))).toImage();
+    const int mark = forms::kFocusMarkWidth;
+    const QRect r = list->visualRect(list->model()->index(row, 0))
+        & list->viewport()->rect().adjusted(mark, mark, -mark, -mark);
+    return list->viewport()->grab(r).toImage();
 }
 
 bool hasAccessKeyMarker(QString text)
@@ -292,8 +306,9 @@ void TestKeyboard::enterPressesTheFocusedButton_data()
     QTest::newRow("Ele Kopieren, keypad Enter")
         << "Ele"
         << "cmd_druck" << keypadEnter << false << "Element: Wasserstoff\n";
+    // Nothing shown in the glossary: the clipboard keeps what it held.
     QTest::newRow("lexikon Kopieren") << "lexikon"
-                                      << "copy" << enter << false << "";
+                                      << "copy" << enter << false << QString();
     // No button has the focus: Enter presses none.
     QTest::newRow("lexikon Hilfe, inert") << "lexikon"
                                           << "cmd_help" << enter << false << QString();
@@ -366,28 +381,276 @@ void TestKeyboard::enterOnAnElementButton()
     QCOMPARE(w->windowTitle(), title);
 }
 
-void TestKeyboard::escapeClosesAboutAndCalculatorOnly_data()
+void TestKeyboard::escapeClosesEveryWindow_data()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("closes");
-    for (const app::WindowEntry &e : app::catalogue())
-        QTest::addRow("%s", e.description.objectName.data())
-            << forms::qs(e.description.objectName)
-            << (e.window == app::Window::frmAbout || e.window == app::Window::molmasse);
+    addCatalogueRows();
 }
 
-void TestKeyboard::escapeClosesAboutAndCalculatorOnly()
+void TestKeyboard::escapeClosesEveryWindow()
+{
+    const app::WindowEntry &e = catalogueRow();
+    const QString name = forms::qs(e.description.objectName);
+    // What the close (or OK) button does to the program's reference: About's
+    // keeps it, the others' drop it.
+    forms::FormWindow *w = open(name);
+    QVERIFY(w);
+    QTest::mouseClick(closeButtonOf(w), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!app::openSecondaryWindow());
+    const bool buttonKeepsReference = !app::windows()[e.window].isNull();
+
+    // Escape does the same from every control that takes the keyboard, the
+    // one the window opens with first.
+    QStringList stops;
+    w = open(name);
+    QVERIFY(w);
+    QWidget *first = QApplication::focusWidget();
+    QVERIFY(first && first->window() == w);
+    for (QWidget *stop = first;;) {
+        stops << stop->objectName();
+        stop = nextTabStop(stop);
+        if (stop == first)
+            break;
+    }
+    unloadOpenWindow();
+    for (const QString &stop : std::as_const(stops)) {
+        w = open(name);
+        QVERIFY(w);
+        auto *focus = w->findChild<QWidget *>(stop);
+        QVERIFY(focus);
+        focus->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focus->hasFocus());
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(
+            !app::openSecondaryWindow(), qPrintable(QStringLiteral("Escape in %1 left it open").arg(stop)));
+        QCOMPARE(!app::windows()[e.window].isNull(), buttonKeepsReference);
+    }
+}
+
+namespace {
+
+// A button of the main window by its name, "Command1:67" for a placeholder.
+QPushButton *tableButton(const QWidget *main, const QString &name)
+{
+    const QStringList parts = name.split(QLatin1Char(':'));
+    return control<QPushButton>(main, qPrintable(parts.front()), parts.size() > 1 ? parts.at(1).toInt() : -1);
+}
+
+QString nameOf(const QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("(none)");
+    const QVariant index = w->property("index");
+    return index.isValid() ? QStringLiteral("%1:%2").arg(w->objectName()).arg(index.toInt())
+                           : w->objectName();
+}
+
+} // namespace
+
+void TestKeyboard::arrowKeysWalkTheTable_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    const int left = Qt::Key_Left, right = Qt::Key_Right, up = Qt::Key_Up, down = Qt::Key_Down;
+    const int home = Qt::Key_Home, end = Qt::Key_End;
+    // clang-format off
+    const std::tuple<const char *, int, const char *> moves[] = {
+        // Along a period, over the gap between groups 2 and 13; not the Tab zigzag.
+        {"h", right, "he"}, {"he", left, "h"}, {"be", right, "b"}, {"b", left, "be"}, {"mg", right, "al"},
+        {"c", right, "n"}, {"n", left, "c"},
+        // At either end of a row the focus stays.
+        {"h", left, "h"}, {"he", right, "he"}, {"og", right, "og"}, {"lu", right, "lu"}, {"ac", left, "ac"},
+        // Through the placeholders in group 3.
+        {"ba", right, "Command1:67"}, {"Command1:67", right, "hf"}, {"hf", left, "Command1:67"},
+        {"ra", right, "Command1:102"}, {"Command1:102", right, "rf"},
+        // Down and up the groups, over empty cells.
+        {"h", down, "li"}, {"li", up, "h"}, {"he", down, "ne"}, {"ne", up, "he"}, {"be", down, "mg"},
+        {"al", up, "b"}, {"fe", down, "ru"}, {"ru", down, "os"}, {"os", down, "hs"}, {"cs", up, "rb"},
+        {"sc", down, "y"}, {"y", down, "Command1:67"}, {"Command1:67", down, "Command1:102"},
+        // Nothing above: the focus stays.
+        {"b", up, "b"}, {"sc", up, "sc"}, {"ti", up, "ti"},
+        // From period 7 into the lanthanides and actinides, and back.
+        {"og", down, "lu"}, {"rf", down, "la"}, {"Command1:102", down, "la"}, {"fr", down, "la"},
+        {"la", down, "ac"}, {"ce", down, "th"}, {"lr", down, "lr"}, {"ac", up, "la"}, {"th", up, "ce"},
+        {"lu", up, "og"}, {"la", up, "rf"}, {"ce", up, "db"},
+        // The first and last of a period.
+        {"fe", home, "k"}, {"fe", end, "kr"}, {"h", end, "he"}, {"he", home, "h"}, {"b", home, "li"},
+        {"hf", home, "cs"}, {"rf", end, "og"}, {"la", end, "lu"}, {"lr", home, "ac"},
+    };
+    // clang-format on
+    const QHash<int, QString> keyNames
+        = {{left, "Left"}, {right, "Right"}, {up, "Up"}, {down, "Down"}, {home, "Home"}, {end, "End"}};
+    for (const auto &[from, key, to] : moves)
+        QTest::addRow("%s %s", from, qPrintable(keyNames.value(key))) << from << key << to;
+}
+
+void TestKeyboard::arrowKeysWalkTheTable()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    main_->activateWindow();
+    QTRY_VERIFY(main_->isActiveWindow());
+    QPushButton *start = tableButton(main_, from);
+    QVERIFY(start);
+    start->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(start->hasFocus());
+    QTest::keyClick(start, Qt::Key(key));
+    QCOMPARE(nameOf(QApplication::focusWidget()), to);
+    QVERIFY(!app::openSecondaryWindow());
+    // The move is by the grid, on the screen as well: sideways keys keep the
+    // row, Up and Down go to a row above or below.
+    const QWidget *now = QApplication::focusWidget();
+    if (now != start
+        && (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End))
+        QCOMPARE(now->y(), start->y());
+    if (now != start && key == Qt::Key_Down)
+        QVERIFY(now->y() > start->y());
+    if (now != start && key == Qt::Key_Up)
+        QVERIFY(now->y() < start->y());
+}
+
+void TestKeyboard::typingFindsAnElement_data()
+{
+    // What is typed, in bursts separated by a pause longer than the input
+    // interval, from the H button; the button that then has the focus.
+    QTest::addColumn<QStringList>("bursts");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("F") << QStringList {"F"} << "f";
+    QTest::newRow("Fe") << QStringList {"Fe"} << "fe";
+    QTest::newRow("fe in small letters") << QStringList {"fe"} << "fe";
+    QTest::newRow("Og") << QStringList {"Og"} << "og";
+    QTest::newRow("C before Cl") << QStringList {"C"} << "c";
+    QTest::newRow("Cl") << QStringList {"Cl"} << "cl";
+    QTest::newRow("Fm, whose button is rm") << QStringList {"Fm"} << "rm";
+    QTest::newRow("26") << QStringList {"26"} << "fe";
+    QTest::newRow("1") << QStringList {"1"} << "h";
+    QTest::newRow("118") << QStringList {"118"} << "og";
+    QTest::newRow("57, a lanthanide") << QStringList {"57"} << "la";
+    QTest::newRow("a beginning: Z, the lowest such number") << QStringList {"Z"} << "zn";
+    // A pause begins a new search: "e" alone is europium, the first E.
+    QTest::newRow("F, pause, e") << QStringList {"F", "e"} << "eu";
+    QTest::newRow("2, pause, 6") << QStringList {"2", "6"} << "c";
+    // What names nothing changes nothing.
+    QTest::newRow("Q") << QStringList {"Q"} << "h";
+    QTest::newRow("119") << QStringList {"119"} << "na";
+    QTest::newRow("0") << QStringList {"0"} << "h";
+    QTest::newRow("Fx") << QStringList {"Fx"} << "f";
+}
+
+void TestKeyboard::typingFindsAnElement()
+{
+    QFETCH(QStringList, bursts);
+    QFETCH(QString, to);
+    main_->activateWindow();
+    QTRY_VERIFY(main_->isActiveWindow());
+    QPushButton *h = tableButton(main_, QStringLiteral("h"));
+    h->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(h->hasFocus());
+    // Whatever was typed before has timed out.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    for (qsizetype i = 0; i < bursts.size(); ++i) {
+        if (i > 0)
+            QTest::qWait(QApplication::keyboardInputInterval() + 100);
+        QTest::keyClicks(QApplication::focusWidget(), bursts.at(i));
+    }
+    QCOMPARE(nameOf(QApplication::focusWidget()), to);
+    QVERIFY(!app::openSecondaryWindow());
+}
+
+void TestKeyboard::typedElementOpensWithEnter()
+{
+    main_->activateWindow();
+    QTRY_VERIFY(main_->isActiveWindow());
+    QPushButton *h = tableButton(main_, QStringLiteral("h"));
+    h->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(h->hasFocus());
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(h, QStringLiteral("26"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    forms::FormWindow *w = app::openSecondaryWindow();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Element Info: Eisen"));
+}
+
+void TestKeyboard::phraseListsFindANumber_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("bursts");
+    QTest::addColumn<QString>("entry"); // the chosen entry begins so; empty: none chosen
+    QTest::newRow("R 36") << "r_sätze" << QStringList {"36"} << "R\t36\t";
+    QTest::newRow("R 3") << "r_sätze" << QStringList {"3"} << "R\t3\t";
+    QTest::newRow("R 64") << "r_sätze" << QStringList {"64"} << "R\t64\t";
+    QTest::newRow("R36 with its letter") << "r_sätze" << QStringList {"r36"} << "R\t36\t";
+    QTest::newRow("3, pause, 6") << "r_sätze" << QStringList {"3", "6"} << "R\t6\t";
+    QTest::newRow("S 47") << "S_sätze" << QStringList {"47"} << "S\t47\t";
+    QTest::newRow("S 12") << "S_sätze" << QStringList {"12"} << "S\t12\t";
+    // S 10 does not exist: the list stays on S 1, where "1" took it.
+    QTest::newRow("S 10, none") << "S_sätze" << QStringList {"10"} << "S\t1\t";
+    // No S 99: as in the statement lists, the key that matches nothing
+    // begins a new search, and "9" is S 9.
+    QTest::newRow("S 99, none") << "S_sätze" << QStringList {"99"} << "S\t9\t";
+    QTest::newRow("S 0, none") << "S_sätze" << QStringList {"0"} << "";
+}
+
+void TestKeyboard::phraseListsFindANumber()
 {
     QFETCH(QString, window);
-    QFETCH(bool, closes);
+    QFETCH(QStringList, bursts);
+    QFETCH(QString, entry);
     forms::FormWindow *w = open(window);
     QVERIFY(w);
-    // Where the window puts the focus when it opens.
-    QWidget *focus = QApplication::focusWidget();
-    QVERIFY(focus && focus->window() == w);
-    QTest::keyClick(focus, Qt::Key_Escape);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(app::openSecondaryWindow() == nullptr, closes);
+    auto *list = w->findChild<QListWidget *>(QStringLiteral("List1"));
+    QVERIFY(list);
+    QTRY_VERIFY(list->hasFocus());
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    for (qsizetype i = 0; i < bursts.size(); ++i) {
+        if (i > 0)
+            QTest::qWait(QApplication::keyboardInputInterval() + 100);
+        QTest::keyClicks(list, bursts.at(i));
+    }
+    if (entry.isEmpty()) {
+        QVERIFY(list->selectedItems().isEmpty());
+        return;
+    }
+    QCOMPARE(list->selectedItems().size(), 1);
+    QVERIFY2(list->selectedItems().front()->text().startsWith(entry),
+        qPrintable(list->selectedItems().front()->text()));
+    QCOMPARE(list->currentItem(), list->selectedItems().front());
+}
+
+void TestKeyboard::phrasesReadWithoutTabs_data()
+{
+    // Texts of the phrases as printed on the labels.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("R 1") << "r_sätze" << 0 << "R 1: In trockenem Zustand explosionsfähig";
+    QTest::newRow("R 10") << "r_sätze" << 9 << "R 10: Entzündlich";
+    QTest::newRow("R 36") << "r_sätze" << 35 << "R 36: Reizt die Augen";
+    QTest::newRow("S 3") << "S_sätze" << 2 << "S 3: Kühl aufbewahren";
+}
+
+void TestKeyboard::phrasesReadWithoutTabs()
+{
+    QFETCH(QString, window);
+    QFETCH(int, row);
+    QFETCH(QString, spoken);
+    forms::FormWindow *w = open(window);
+    QVERIFY(w);
+    auto *list = w->findChild<QListWidget *>(QStringLiteral("List1"));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(iface && iface->tableInterface());
+    QAccessibleInterface *cell = iface->tableInterface()->cellAt(row, 0);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), spoken);
+    // No entry is read with its TABs.
+    for (int i = 0; i < list->count(); ++i) {
+        const QString name = iface->tableInterface()->cellAt(i, 0)->text(QAccessible::Name);
+        QVERIFY2(!name.contains(QLatin1Char('\t')) && name.contains(QStringLiteral(": ")), qPrintable(name));
+    }
 }
 
 void TestKeyboard::f10TakesTheKeyboardToTheMenuBar()
@@ -503,19 +766,18 @@ void TestKeyboard::spokenNames()
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 
-    // An element button is called by its element's name, with its symbol
-    // in words beside it.
+    // An element button is called by its element's name, symbol and atomic
+    // number, and says when all its isotopes are radioactive.
     if (w == main_) {
         auto spoken = [this](const char *button, QAccessible::Text text) {
             return QAccessible::queryAccessibleInterface(
                 main_->findChild<QPushButton *>(QLatin1String(button)))
                 ->text(text);
         };
-        QCOMPARE(spoken("h", QAccessible::Name), QStringLiteral("Wasserstoff"));
-        QCOMPARE(spoken("h", QAccessible::Description), QStringLiteral("Symbol H"));
-        QCOMPARE(spoken("rm", QAccessible::Name), QStringLiteral("Fermium"));
-        QCOMPARE(
-            spoken("rm", QAccessible::Description), QStringLiteral("Symbol Fm, alle Isotope radioaktiv"));
+        QCOMPARE(spoken("h", QAccessible::Name), QStringLiteral("Wasserstoff, Symbol H, Ordnungszahl 1"));
+        QCOMPARE(spoken("fe", QAccessible::Name), QStringLiteral("Eisen, Symbol Fe, Ordnungszahl 26"));
+        QCOMPARE(spoken("rm", QAccessible::Name),
+            QStringLiteral("Fermium, Symbol Fm, Ordnungszahl 100, alle Isotope radioaktiv"));
     }
 }
 

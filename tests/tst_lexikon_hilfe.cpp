@@ -22,7 +22,7 @@ private slots:
     void glossaryArrowKeys();
     void copyBeforeAnySelection();
     void copyTakesTypedText();
-    void glossaryHelpButtonIsInert();
+    void glossaryHelpExplainsTheWindow();
     void contextMenusInGerman();
     void glossaryReopensAfresh();
     void helpOpens();
@@ -118,7 +118,8 @@ void TestLexikonHilfe::copyBeforeAnySelection()
     forms::FormWindow *w = open("mnueTexte");
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
     clickButton(w, "copy");
-    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    // Nothing is shown: what the user copied before stays.
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("old"));
 }
 
 void TestLexikonHilfe::copyTakesTypedText()
@@ -137,12 +138,32 @@ void TestLexikonHilfe::copyTakesTypedText()
     QVERIFY(!text->toPlainText().contains(QStringLiteral("Eigene Notiz")));
 }
 
-void TestLexikonHilfe::glossaryHelpButtonIsInert()
+void TestLexikonHilfe::glossaryHelpExplainsTheWindow()
 {
+    // "Hilfe" shows, in the window itself, how the glossary is used: under
+    // the headline "Hilfe", naming the window's buttons. No window opens.
     forms::FormWindow *w = open("mnueTexte");
+    auto *list = control<QListWidget>(w, "lb_wort");
+    auto *box = control<QPlainTextEdit>(w, "Text");
+    QVERIFY(selectEntry(list, QStringLiteral("Mol")));
+    QVERIFY(control<QPushButton>(w, "cmd_help")->isEnabled());
     clickButton(w, "cmd_help");
     QCOMPARE(app::openSecondaryWindow(), w);
     QVERIFY(!app::windows()[app::Window::Hilfe].get());
+    QCOMPARE(labelText(w, "lbl_headline"), QStringLiteral("Hilfe"));
+    const QString help = box->toPlainText();
+    for (const char *button : {"cmd_exit", "copy"}) {
+        const QString caption = forms::withoutAccessKeys(control<QPushButton>(w, button)->text());
+        QVERIFY2(help.contains(caption), qPrintable(caption));
+    }
+    // No term stays chosen; choosing one shows it again, and Kopieren takes
+    // what the box shows.
+    QVERIFY(list->selectedItems().isEmpty());
+    clickButton(w, "copy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), help);
+    QVERIFY(selectEntry(list, QStringLiteral("Kationen")));
+    QCOMPARE(labelText(w, "lbl_headline"), QStringLiteral("Kationen"));
+    QVERIFY(box->toPlainText() != help);
 }
 
 void TestLexikonHilfe::contextMenusInGerman()

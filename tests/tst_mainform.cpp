@@ -218,12 +218,12 @@ void TestMainForm::buttonTextsAgreeWithTheElementRecords()
                          .arg(symbol);
         if (button->toolTip() != element)
             wrong << QStringLiteral("%1: tooltip %2 for %3").arg(name, button->toolTip(), element);
-        if (button->accessibleName() != button->toolTip())
-            wrong << QStringLiteral("%1: spoken as %2").arg(name, button->accessibleName());
-        const QString spoken = QStringLiteral("Symbol ") + symbol
+        // Name, symbol and atomic number in one breath, from the record.
+        const QString spoken
+            = QStringLiteral("%1, Symbol %2, Ordnungszahl %3").arg(element, symbol, forms::qs(r.ordzahl))
             + (radioactive ? QStringLiteral(", alle Isotope radioaktiv") : QString());
-        if (button->accessibleDescription() != spoken)
-            wrong << QStringLiteral("%1: described as %2").arg(name, button->accessibleDescription());
+        if (button->accessibleName() != spoken)
+            wrong << QStringLiteral("%1: spoken as %2").arg(name, button->accessibleName());
         ++checked;
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
@@ -258,7 +258,9 @@ void TestMainForm::everyButtonOpensTheElementItShows()
     // does, without the modification the window adds ("Kohlenstoff (Graphit)").
     const QString name = forms::qs(record->name).remove(QRegularExpression(QStringLiteral(" ?\\(.*\\)$")));
     QCOMPARE(b->toolTip(), name);
-    QCOMPARE(b->accessibleName(), name);
+    QVERIFY2(
+        b->accessibleName().startsWith(name + QStringLiteral(", Symbol ") + symbol + QStringLiteral(", ")),
+        qPrintable(b->accessibleName()));
 
     // Clicked through the main window, as a user clicks.
     QTest::mouseClick(main_->windowHandle(), Qt::LeftButton, {}, b->mapTo(main_, b->rect().center()));
@@ -284,9 +286,36 @@ void TestMainForm::placeholders()
     QCOMPARE(lanthanides->geometry(), QRect(88, 304, 33, 33));
     QCOMPARE(actinides->geometry(), QRect(88, 344, 17, 33));
     QVERIFY(lanthanides->text().isEmpty() && !lanthanides->accessibleName().isEmpty());
+    // What each stands for, in words: its name and the atomic numbers.
+    QVERIFY2(
+        lanthanides->accessibleName().startsWith(QStringLiteral("Lanthanoide, Ordnungszahlen 57 bis 71")),
+        qPrintable(lanthanides->accessibleName()));
+    QVERIFY2(actinides->accessibleName().startsWith(QStringLiteral("Actinoide, Ordnungszahlen 89 bis 103")),
+        qPrintable(actinides->accessibleName()));
+    // A click opens nothing and takes the focus to the first element of the
+    // row it stands for: the one in the row's label's line, furthest left.
+    main_->activateWindow();
+    QTRY_VERIFY(main_->isActiveWindow());
+    const auto firstOfRow = [this](const char *rowLabel) {
+        const QLabel *label = control<QLabel>(main_, rowLabel);
+        QPushButton *first = nullptr;
+        for (QPushButton *b : main_->findChildren<QPushButton *>()) {
+            const int middle = b->geometry().center().y();
+            if (b->property("atomicNumber").isValid() && middle > label->y() - 20 && middle < label->y() + 20
+                && (!first || b->x() < first->x()))
+                first = b;
+        }
+        return first;
+    };
     QTest::mouseClick(lanthanides, Qt::LeftButton);
-    QTest::mouseClick(actinides, Qt::LeftButton);
     QVERIFY(!app::openSecondaryWindow());
+    QCOMPARE(QApplication::focusWidget(), firstOfRow("Label2"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("la"));
+    actinides->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(actinides, Qt::Key_Return);
+    QVERIFY(!app::openSecondaryWindow());
+    QCOMPARE(QApplication::focusWidget(), firstOfRow("Label3"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ac"));
 }
 
 void TestMainForm::focusChain()

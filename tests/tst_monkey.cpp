@@ -891,7 +891,10 @@ public:
         // every value shown on a panel and its description.
         const QString copied = clipboard->text();
         if (qobject_cast<forms::LexikonForm *>(window)) {
-            const QString text = control<QPlainTextEdit>(window, "Text")->toPlainText();
+            // An empty box leaves what the clipboard held.
+            QString text = control<QPlainTextEdit>(window, "Text")->toPlainText();
+            if (text.isEmpty())
+                text = QStringLiteral("(vorher)");
             if (copied != text)
                 return QStringLiteral("Kopieren in lexikon put %1 characters on the clipboard instead of %2")
                     .arg(copied.size())

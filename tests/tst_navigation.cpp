@@ -31,6 +31,8 @@ private slots:
     void mainWindowTakesNoInputWhileOneIsOpen();
     void windowIconsSquareAndCentred_data();
     void windowIconsSquareAndCentred();
+    void minimisedTogether_data();
+    void minimisedTogether();
     void catalogueAndMenuAgree_data();
     void catalogueAndMenuAgree();
     void faultWhileOpeningEndsWithItsMessage();
@@ -229,6 +231,35 @@ constexpr forms::Control kNoCloseButton[] = {
 // clang-format on
 
 } // namespace
+
+void TestNavigation::minimisedTogether_data()
+{
+    // The windows whose frame has a minimise button.
+    QTest::addColumn<int>("window");
+    for (const app::WindowEntry &e : app::catalogue()) {
+        if (e.description.flags & Qt::WindowMinimizeButtonHint)
+            QTest::newRow(e.description.objectName.data()) << int(e.window);
+    }
+}
+
+void TestNavigation::minimisedTogether()
+{
+    const app::WindowEntry &e = catalogueRow();
+    forms::FormWindow *w = openAsUser(e.window);
+    QVERIFY(w);
+    QTRY_VERIFY(w->isActiveWindow());
+    // Minimised, the modal window takes the main window along: no window of
+    // the program stays on the screen unable to take input.
+    w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    QTRY_VERIFY(main_->isMinimized());
+    QCOMPARE(app::openSecondaryWindow(), w);
+    // The main window's entry brings both back, the modal window on top.
+    main_->setWindowState(main_->windowState() & ~Qt::WindowMinimized);
+    QTRY_VERIFY(!w->isMinimized());
+    QVERIFY(!main_->isMinimized());
+    QVERIFY(w->isVisible());
+    QTRY_VERIFY(w->isActiveWindow());
+}
 
 void TestNavigation::catalogueAndMenuAgree_data()
 {

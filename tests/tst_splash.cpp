@@ -1,10 +1,11 @@
 // The splash: its version text, the keys that go on and those that do not,
-// and the places where a click goes on.
+// a click anywhere going on, and what a screen reader announces.
 #include "test_support.h"
 
 #include "data/element_record.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QSignalSpy>
 
 using namespace kemora;
@@ -25,6 +26,7 @@ private slots:
     void keys();
     void clicks_data();
     void clicks();
+    void announcedByNameAndPrompt();
     void leftAloneStaysUp();
     void borderIsRaised_data();
     void borderIsRaised();
@@ -105,12 +107,20 @@ void TestSplash::clicks_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QPoint>("at"); // position within the target
     QTest::addColumn<bool>("goesOn");
-    QTest::newRow("background picture") << "imgLogo" << QPoint(40, 250) << true;
-    QTest::newRow("frame strip above the picture") << "Frame1" << QPoint(200, 3) << true;
-    QTest::newRow("product label") << "lblProductName" << QPoint(10, 10) << false;
-    QTest::newRow("prompt label") << "Label1" << QPoint(10, 5) << false;
-    QTest::newRow("molecule picture") << "Image1" << QPoint(100, 90) << false;
-    QTest::newRow("window margin") << "frmSplash" << QPoint(3, 100) << false;
+    QTest::addColumn<int>("button");
+    // A left click anywhere goes on, whatever lies under it.
+    const int left = Qt::LeftButton;
+    QTest::newRow("background picture") << "imgLogo" << QPoint(40, 250) << true << left;
+    QTest::newRow("frame strip above the picture") << "Frame1" << QPoint(200, 3) << true << left;
+    QTest::newRow("product label") << "lblProductName" << QPoint(100, 10) << true << left;
+    QTest::newRow("version label") << "lblVersion" << QPoint(5, 5) << true << left;
+    QTest::newRow("prompt label") << "Label1" << QPoint(10, 5) << true << left;
+    QTest::newRow("molecule picture") << "Image1" << QPoint(100, 90) << true << left;
+    QTest::newRow("window margin") << "frmSplash" << QPoint(3, 100) << true << left;
+    // The right button opens no menu here and does not go on.
+    QTest::newRow("right click on the picture")
+        << "imgLogo" << QPoint(40, 250) << false << int(Qt::RightButton);
+    QTest::newRow("right click on a label") << "Label1" << QPoint(10, 5) << false << int(Qt::RightButton);
 }
 
 void TestSplash::clicks()
@@ -118,14 +128,30 @@ void TestSplash::clicks()
     QFETCH(QString, target);
     QFETCH(QPoint, at);
     QFETCH(bool, goesOn);
+    QFETCH(int, button);
     QWidget *w = target == QLatin1String("frmSplash") ? splash() : splash()->findChild<QWidget *>(target);
     QVERIFY(w);
     // Click where the user would: whatever widget lies there gets the press.
     const QPoint global = w->mapTo(splash(), at);
     QWidget *hit = splash()->childAt(global);
     QWidget *receiver = hit ? hit : splash();
-    QTest::mouseClick(receiver, Qt::LeftButton, {}, receiver->mapFrom(splash(), global));
+    if (target != QLatin1String("frmSplash"))
+        QVERIFY2(receiver == w || w->isAncestorOf(receiver),
+            qPrintable(QStringLiteral("the click lands on %1").arg(receiver->objectName())));
+    QTest::mouseClick(receiver, Qt::MouseButton(button), {}, receiver->mapFrom(splash(), global));
     QCOMPARE(wentOn(), goesOn);
+}
+
+void TestSplash::announcedByNameAndPrompt()
+{
+    // What a screen reader says when the splash appears: the product's name
+    // as the window's name, and the prompt the window shows.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(splash());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), labelText(splash(), "lblProductName"));
+    QCOMPARE(window->text(QAccessible::Description), labelText(splash(), "Label1"));
+    QVERIFY(window->text(QAccessible::Description).contains(QStringLiteral("beliebige Taste")));
 }
 
 void TestSplash::leftAloneStaysUp()

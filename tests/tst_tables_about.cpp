@@ -373,10 +373,12 @@ void TestTablesAbout::aboutClosesByKeys()
     QTest::keyClick(w, Qt::Key(key));
     QVERIFY(!w->isVisible());
     QVERIFY(!app::openSecondaryWindow());
-    // Other windows do not close on Esc.
-    forms::FormWindow *r = open("mnu_r");
-    QTest::keyClick(r, Qt::Key_Escape);
-    QVERIFY(r->isVisible());
+    // Only Enter is About's own: in another window it presses no button.
+    if (key == Qt::Key_Return) {
+        forms::FormWindow *r = open("mnu_r");
+        QTest::keyClick(r, Qt::Key_Return);
+        QVERIFY(r->isVisible());
+    }
 }
 
 QTEST_MAIN(TestTablesAbout)
