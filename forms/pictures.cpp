@@ -1,7 +1,5 @@
 #include "forms/pictures.h"
 
-#include <QCoreApplication>
-#include <QHash>
 #include <QPainter>
 #include <QtMath>
 
@@ -47,19 +45,7 @@ QPixmap picturePixmap(const QString &resource, QSize size, qreal devicePixelRati
 
 QIcon pictureIcon(const QString &resource)
 {
-    // One icon per picture for the whole run: the icon engine keeps the sizes
-    // it has drawn, so a window opened anew does not render its icon again.
-    // They go with the application object, not in the static clean-up after it.
-    static QHash<QString, QIcon> icons;
-    static const bool droppedWithApplication = [] {
-        qAddPostRoutine([] { icons.clear(); });
-        return true;
-    }();
-    Q_UNUSED(droppedWithApplication);
-    auto found = icons.find(resource);
-    if (found == icons.end())
-        found = icons.insert(resource, QIcon(resource));
-    return *found;
+    return cachedIcon(resource, [](const QString &file) { return QIcon(file); });
 }
 
 } // namespace kemora::forms

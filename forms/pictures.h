@@ -36,4 +36,10 @@ QPixmap picturePixmap(const QString &resource, QSize size, qreal devicePixelRati
 // whatever size and pixel ratio it is shown (or scaled from the PNG renderings).
 QIcon pictureIcon(const QString &resource);
 
+// The icon of `resource`, made by `make` the first time it is asked for and
+// kept for the whole run: the icon engine keeps the sizes it has drawn, so a
+// window opened anew does not render its icon again. The icons go with the
+// application object, not in the static clean-up after it.
+QIcon cachedIcon(const QString &resource, QIcon (*make)(const QString &resource));
+
 } // namespace kemora::forms

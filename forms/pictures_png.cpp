@@ -3,8 +3,6 @@
 // at another size is scaled from the rendering with at least as many pixels.
 #include "forms/pictures.h"
 
-#include <QCoreApplication>
-#include <QHash>
 #include <QImage>
 #include <QImageReader>
 
@@ -49,28 +47,18 @@ QPixmap picturePixmap(const QString &resource, QSize size, qreal devicePixelRati
 
 QIcon pictureIcon(const QString &resource)
 {
-    // One icon per picture for the whole run, dropped with the application
-    // object rather than in the static clean-up after it.
-    static QHash<QString, QIcon> icons;
-    static const bool droppedWithApplication = [] {
-        qAddPostRoutine([] { icons.clear(); });
-        return true;
-    }();
-    Q_UNUSED(droppedWithApplication);
-    auto found = icons.find(resource);
-    if (found == icons.end()) {
-        // Both renderings as sizes of their own (32 and 64 pixels, say), not
-        // the second as a 2x variant of the first that Qt would take from its
-        // name: a large icon at scale 1 is then drawn from the large one.
+    // Both renderings as sizes of their own (32 and 64 pixels, say), not the
+    // second as a 2x variant of the first that Qt would take from its name:
+    // a large icon at scale 1 is then drawn from the large one.
+    return cachedIcon(resource, [](const QString &file) {
         QIcon icon;
-        for (const QString &file : {resource, twiceAsLarge(resource)}) {
-            QImage image(file);
+        for (const QString &rendering : {file, twiceAsLarge(file)}) {
+            QImage image(rendering);
             image.setDevicePixelRatio(1);
             icon.addPixmap(QPixmap::fromImage(image));
         }
-        found = icons.insert(resource, icon);
-    }
-    return *found;
+        return icon;
+    });
 }
 
 } // namespace kemora::forms
