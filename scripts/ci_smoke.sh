@@ -76,28 +76,6 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY=":$display"
 
-running() {
-  # A child that has ended stays a zombie until it is waited for.
-  [ -r "/proc/$app/stat" ] && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$app/stat" 2>/dev/null
-}
-
-# wait_until STEP COMMAND...: runs COMMAND until it succeeds; fails naming
-# STEP when the program has ended without it or the time is up.
-wait_until() {
-  local step=$1 deadline=$((SECONDS + limit)) alive
-  shift
-  while :; do
-    # Looked at before COMMAND, so that a program that ends because of the
-    # step still counts as having done it.
-    alive=no
-    running && alive=yes
-    "$@" && return 0
-    [ "$alive" = yes ] || fail "the program ended before this step: $step"
-    [ "$SECONDS" -lt "$deadline" ] || fail "not within ${limit}s: $step"
-    sleep 0.1
-  done
-}
-
 # Gives WINDOW the keyboard focus, asking again until it has it (no window
 # manager here to do it).
 focused() {
@@ -112,23 +90,23 @@ main_shown() {
     && [ -n "$main" ]
 }
 menu_open() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -qvx -e "$main" -e "$splash"; }
-ended() { ! running; }
+ended() { ! kemora_running; }
 
 XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "$binary" >"$work/kemora.log" 2>&1 &
 app=$!
 
-wait_until "the splash window appears" splash_shown
-wait_until "the splash window takes the keyboard focus" focused "$splash"
+kemora_wait_until "the splash window appears" splash_shown
+kemora_wait_until "the splash window takes the keyboard focus" focused "$splash"
 xdotool key a
-wait_until "a key on the splash window brings up the main window \"$title\"" main_shown
+kemora_wait_until "a key on the splash window brings up the main window \"$title\"" main_shown
 if [ -n "${KEMORA_SMOKE_SCREENSHOT:-}" ]; then
   import -window root "$KEMORA_SMOKE_SCREENSHOT"
 fi
-wait_until "the main window takes the keyboard focus" focused "$main"
+kemora_wait_until "the main window takes the keyboard focus" focused "$main"
 xdotool key alt+a
-wait_until "Alt+A opens the menu \"Datei\"" menu_open
+kemora_wait_until "Alt+A opens the menu \"Datei\"" menu_open
 xdotool key Return
-wait_until "\"beenden\" ends the program" ended
+kemora_wait_until "\"beenden\" ends the program" ended
 status=0
 wait "$app" || status=$?
 app=""

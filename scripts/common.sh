@@ -63,3 +63,28 @@ kemora_build() {
     (cd "$KEMORA_ROOT" && cmake --build --preset "$preset" --parallel "$(nproc)")
   fi
 }
+
+# For the smoke tests, which set $app (the program's process) and $limit
+# (seconds a step may take) and define fail MESSAGE.
+# kemora_running: the program still runs (an ended child stays a zombie until
+# it is waited for).
+kemora_running() {
+  kill -0 "$app" 2>/dev/null && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$app/stat" 2>/dev/null
+}
+
+# kemora_wait_until STEP COMMAND...: runs COMMAND until it succeeds; fails
+# naming STEP when the program has ended without it or the time is up.
+kemora_wait_until() {
+  local step=$1 deadline=$((SECONDS + limit)) alive
+  shift
+  while :; do
+    # Looked at before COMMAND, so that a program that ends because of the
+    # step still counts as having done it.
+    alive=no
+    kemora_running && alive=yes
+    "$@" && return 0
+    [ "$alive" = yes ] || fail "the program ended before this step: $step"
+    [ "$SECONDS" -lt "$deadline" ] || fail "not within ${limit}s: $step"
+    sleep 0.1
+  done
+}

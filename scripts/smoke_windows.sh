@@ -52,21 +52,6 @@ fail() {
   exit 1
 }
 
-running() { kill -0 "$app" 2>/dev/null && ! grep -q '^[0-9]* ([^)]*) Z' "/proc/$app/stat" 2>/dev/null; }
-
-wait_until() {
-  local step=$1 deadline=$((SECONDS + limit)) alive
-  shift
-  while :; do
-    alive=no
-    running && alive=yes
-    "$@" && return 0
-    [ "$alive" = yes ] || fail "the program ended before this step: $step"
-    [ "$SECONDS" -lt "$deadline" ] || fail "not within ${limit}s: $step"
-    sleep 0.2
-  done
-}
-
 # Wine names the windows of the program by their titles; the splash has none
 # and goes by the program's name.
 window=""
@@ -75,45 +60,45 @@ gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 focused() { xdotool windowfocus "$1" 2>/dev/null && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 on_clipboard() { xclip -o -selection clipboard 2>/dev/null | grep -q "$1"; }
 photograph() { [ -z "$shots" ] || { mkdir -p "$shots" && import -window "$1" "$shots/$2"; }; }
-ended() { ! running; }
+ended() { ! kemora_running; }
 
 (cd "$build" && LC_ALL=C.UTF-8 exec wine "$binary" >"$work/kemora.log" 2>&1) &
 app=$!
 
-wait_until "the splash window appears" shown '^kemora$'
+kemora_wait_until "the splash window appears" shown '^kemora$'
 splash=$window
-wait_until "the splash window takes the keyboard focus" focused "$splash"
+kemora_wait_until "the splash window takes the keyboard focus" focused "$splash"
 xdotool key a
-wait_until "a key on the splash window brings up the main window \"$title\"" shown "^${title//./\\.}\$"
+kemora_wait_until "a key on the splash window brings up the main window \"$title\"" shown "^${title//./\\.}\$"
 main=$window
 sleep 1
 photograph "$main" main-window.png
 # Carbon's button: period 2, group IV, on the 600-twip (40-pixel) grid of
 # the periodic table, below the menu bar.
-wait_until "the main window takes the keyboard focus" focused "$main"
+kemora_wait_until "the main window takes the keyboard focus" focused "$main"
 xdotool mousemove --window "$main" 544 180 click 1
-wait_until "the button \"C\" opens \"Element Info: Kohlenstoff (Graphit)\"" shown '^Element Info: Kohlenstoff'
+kemora_wait_until "the button \"C\" opens \"Element Info: Kohlenstoff (Graphit)\"" shown '^Element Info: Kohlenstoff'
 element=$window
 sleep 1
 photograph "$element" element-carbon.png
-wait_until "the element window takes the keyboard focus" focused "$element"
+kemora_wait_until "the element window takes the keyboard focus" focused "$element"
 printf '' | xclip -selection clipboard
 xdotool key alt+k
-wait_until "\"Kopieren\" puts the element's data on the clipboard" on_clipboard 'Kohlenstoff'
+kemora_wait_until "\"Kopieren\" puts the element's data on the clipboard" on_clipboard 'Kohlenstoff'
 xdotool key alt+o
-wait_until "\"OK\" closes the element window" gone '^Element Info: Kohlenstoff'
-wait_until "the main window takes the keyboard focus again" focused "$main"
+kemora_wait_until "\"OK\" closes the element window" gone '^Element Info: Kohlenstoff'
+kemora_wait_until "the main window takes the keyboard focus again" focused "$main"
 xdotool key alt+v
-wait_until "Alt+V opens \"Verbindung auswählen\"" shown '^Verbindung auswählen$'
+kemora_wait_until "Alt+V opens \"Verbindung auswählen\"" shown '^Verbindung auswählen$'
 compound=$window
-wait_until "the compound window takes the keyboard focus" focused "$compound"
+kemora_wait_until "the compound window takes the keyboard focus" focused "$compound"
 xdotool key alt+v
-wait_until "\"verlassen\" closes the compound window" gone '^Verbindung auswählen$'
-wait_until "the main window takes the keyboard focus again" focused "$main"
+kemora_wait_until "\"verlassen\" closes the compound window" gone '^Verbindung auswählen$'
+kemora_wait_until "the main window takes the keyboard focus again" focused "$main"
 xdotool key alt+a
 sleep 1
 xdotool key Return
-wait_until "\"beenden\" ends the program" ended
+kemora_wait_until "\"beenden\" ends the program" ended
 status=0
 wait "$app" || status=$?
 app=""
