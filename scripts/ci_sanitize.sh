@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds Kemora and its tests with AddressSanitizer, LeakSanitizer,
 # UndefinedBehaviorSanitizer, libstdc++'s bounds checks (_GLIBCXX_ASSERTIONS)
-# and assertions on (no NDEBUG, QT_FORCE_ASSERTS) into build-asan/ and runs the whole test suite there,
-# the random-input test with 10,000 steps from a fixed seed. Any report of a
-# sanitizer or a failed assertion fails the run.
+# and assertions on (no NDEBUG, QT_FORCE_ASSERTS) into build-asan/ and runs
+# the whole test suite there, the random-input test with 10,000 steps from a
+# fixed seed; then the formula reader under libFuzzer, built by clang in
+# build-fuzz/. Any report of a sanitizer or a failed assertion fails the run.
 #
 #   scripts/ci_sanitize.sh            as CI runs it
 #   KEMORA_MONKEY_SEED=random scripts/ci_sanitize.sh   another seed (printed)
@@ -23,3 +24,12 @@ export KEMORA_MONKEY_SEED="${KEMORA_MONKEY_SEED:-20240611}"
 
 cd "$KEMORA_ROOT/build-asan"
 ctest --output-on-failure --parallel "$(nproc)"
+
+# The formula reader under libFuzzer, which only clang has: a clang build of
+# that one target with the same sanitizers, run with its test's fixed seed and
+# number of runs (a few seconds each).
+kemora_install_packages clang
+kemora_configure fuzz
+cmake --build "$KEMORA_ROOT/build-fuzz" --target fuzz_molar_mass
+cd "$KEMORA_ROOT/build-fuzz"
+ctest --output-on-failure --no-tests=error -R '^fuzz_molar_mass$'

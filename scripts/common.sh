@@ -42,12 +42,12 @@ kemora_install_packages() {
   DEBIAN_FRONTEND=noninteractive $cmd
 }
 
-# kemora_build PRESET [BUILD_DIR]
-# Configures with a preset of CMakePresets.json (dev, ci, sanitize, bench),
-# in the preset's folder or BUILD_DIR, and builds incrementally. With
-# KEMORA_FRESH=1 (as CI sets it) the folder is configured afresh, its CMake
-# cache dropped, so that nothing an earlier run chose carries over.
-kemora_build() {
+# kemora_configure PRESET [BUILD_DIR]
+# Configures with a preset of CMakePresets.json (dev, ci, sanitize, fuzz,
+# bench), in the preset's folder or BUILD_DIR. With KEMORA_FRESH=1 (as CI
+# sets it) the folder is configured afresh, its CMake cache dropped, so that
+# nothing an earlier run chose carries over.
+kemora_configure() {
   local preset=$1 dir=${2:-}
   local configure=(--preset "$preset")
   if [ "${KEMORA_FRESH:-0}" = 1 ]; then
@@ -57,6 +57,13 @@ kemora_build() {
     configure+=(-B "$dir")
   fi
   (cd "$KEMORA_ROOT" && cmake "${configure[@]}" >/dev/null)
+}
+
+# kemora_build PRESET [BUILD_DIR]
+# Configures as kemora_configure does and builds incrementally.
+kemora_build() {
+  local preset=$1 dir=${2:-}
+  kemora_configure "$preset" "$dir"
   if [ -n "$dir" ]; then
     cmake --build "$dir" --parallel "$(nproc)"
   else

@@ -1,7 +1,8 @@
 // libFuzzer entry for the formula reader: any bytes go in; a crash, a report
 // of a sanitizer or a broken promise of the answer stops the run. Built only
-// by clang in the sanitizer configuration (see tests/CMakeLists.txt); the
-// seeded random run in tst_molar_mass covers the same promises everywhere.
+// by clang with the sanitizers (the preset "fuzz", run by
+// scripts/ci_sanitize.sh); the seeded random run in tst_molar_mass covers the
+// same promises in every build.
 #include "data/molar_mass.h"
 
 #include <cmath>
