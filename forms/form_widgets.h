@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLine>
 #include <QListWidget>
-#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +14,8 @@
 #include <QWidget>
 
 #include <vector>
+
+class QPainter;
 
 namespace kemora::forms {
 

@@ -72,8 +72,6 @@ public:
 
 signals:
     void unloaded(bool releaseReference);
-
-signals:
     // The user minimised the window; the program takes the main window
     // along, so that the screen is not left without a window of it.
     void minimised();

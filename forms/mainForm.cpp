@@ -397,7 +397,7 @@ void MainForm::buildElementButtons(QWidget *canvas)
         const int z = e.z;
         connect(button, &QPushButton::clicked, this, [this, z] { elementClicked(z); });
         focusOrder.emplace_back(e.focus, button);
-        cells_.push_back({e.row, e.col, button, symbolOf(e.caption)});
+        cells_.push_back({e.row, e.col, button, symbolOf(e.caption), e.z});
     }
     for (const Placeholder &p : kPlaceholders) {
         auto *button = new FormButton(canvas);
@@ -407,7 +407,7 @@ void MainForm::buildElementButtons(QWidget *canvas)
         button->setAccessibleName(qs(p.spoken));
         button->setGeometry(px(p.left), px(p.top), px(p.width), px(p.height));
         focusOrder.emplace_back(p.focus, button);
-        cells_.push_back({p.row, 3, button, {}});
+        cells_.push_back({p.row, 3, button, {}, 0});
         // A placeholder leads to its row below the table, by Enter or a click.
         const int row = p.leadsTo;
         connect(button, &QPushButton::clicked, this, [this, row] {
@@ -490,26 +490,23 @@ QPushButton *MainForm::buttonAt(int row, int col) const
 QPushButton *MainForm::neighbour(const Cell &from, int key) const
 {
     const int width = isFBlockRow(from.row) ? kFBlockLength : kGroups;
+    // The first button of the row from column `col` on, going by `step`.
+    auto firstFrom = [this, &from, width](int col, int step) -> QPushButton * {
+        for (; col >= 1 && col <= width; col += step) {
+            if (QPushButton *b = buttonAt(from.row, col))
+                return b;
+        }
+        return nullptr;
+    };
     switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right: {
-        // Along the row, over empty cells; at its end the focus stays.
-        const int step = key == Qt::Key_Left ? -1 : 1;
-        for (int col = from.col + step; col >= 1 && col <= width; col += step) {
-            if (QPushButton *b = buttonAt(from.row, col))
-                return b;
-        }
-        return nullptr;
-    }
+    case Qt::Key_Left: // along the row, over empty cells; at its end the focus stays
+        return firstFrom(from.col - 1, -1);
+    case Qt::Key_Right:
+        return firstFrom(from.col + 1, 1);
     case Qt::Key_Home:
-    case Qt::Key_End: {
-        const int step = key == Qt::Key_Home ? 1 : -1;
-        for (int col = key == Qt::Key_Home ? 1 : width; col >= 1 && col <= width; col += step) {
-            if (QPushButton *b = buttonAt(from.row, col))
-                return b;
-        }
-        return nullptr;
-    }
+        return firstFrom(1, 1);
+    case Qt::Key_End:
+        return firstFrom(width, -1);
     case Qt::Key_Up:
     case Qt::Key_Down: {
         // The same group in the next row that has a button there: below
@@ -536,30 +533,25 @@ QPushButton *MainForm::typedElement(const QString &typed) const
     bool isNumber = false;
     const int z = typed.toInt(&isNumber);
     if (isNumber) {
-        const auto found = std::find_if(cells_.begin(), cells_.end(), [z](const Cell &c) {
-            return !c.symbol.isEmpty() && c.button->property("atomicNumber").toInt() == z;
-        });
+        const auto found
+            = std::find_if(cells_.begin(), cells_.end(), [z](const Cell &c) { return c.z != 0 && c.z == z; });
         return found == cells_.end() ? nullptr : found->button;
     }
     // A whole symbol first ("C" is carbon, not chlorine); otherwise the
     // element of the lowest atomic number whose symbol begins so ("Z": zinc).
-    QPushButton *best = nullptr;
-    int bestZ = 0;
+    const Cell *best = nullptr;
     for (const Cell &c : cells_) {
         if (c.symbol.isEmpty())
             continue;
         if (c.symbol.compare(typed, Qt::CaseInsensitive) == 0)
             return c.button;
-        const int cz = c.button->property("atomicNumber").toInt();
-        if (c.symbol.startsWith(typed, Qt::CaseInsensitive) && (!best || cz < bestZ)) {
-            best = c.button;
-            bestZ = cz;
-        }
+        if (c.symbol.startsWith(typed, Qt::CaseInsensitive) && (!best || c.z < best->z))
+            best = &c;
     }
-    return best;
+    return best ? best->button : nullptr;
 }
 
-bool MainForm::typeAhead(const QString &text)
+void MainForm::typeAhead(const QString &text)
 {
     // As in a list: keys typed within the input interval add up; after a
     // pause the search begins anew. A text that names no element leaves the
@@ -568,11 +560,8 @@ bool MainForm::typeAhead(const QString &text)
         typed_.clear();
     sinceKey_.start();
     typed_ += text;
-    QPushButton *target = typedElement(typed_);
-    if (!target)
-        return false;
-    moveFocusTo(target);
-    return true;
+    if (QPushButton *target = typedElement(typed_))
+        moveFocusTo(target);
 }
 
 bool MainForm::eventFilter(QObject *watched, QEvent *event)

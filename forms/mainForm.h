@@ -62,6 +62,7 @@ private:
         int col;
         QPushButton *button;
         QString symbol; // empty for a placeholder
+        int z; // atomic number, 0 for a placeholder
     };
 
     void buildMenu();
@@ -74,7 +75,7 @@ private:
     QPushButton *neighbour(const Cell &from, int key) const;
     // The element whose symbol or atomic number the typed text names.
     QPushButton *typedElement(const QString &typed) const;
-    bool typeAhead(const QString &text);
+    void typeAhead(const QString &text);
 
     std::vector<Cell> cells_;
     // Type-ahead: what was typed since the last pause.

@@ -6,10 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
-#include <utility>
 
 namespace kemora::forms {
 

@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kRowPitch = 19; // pixels from one row to the next
 constexpr int kBorder = 2; // the picture boxes' standard border
+// Where the potentials begin, as a share of the table's width.
+constexpr qreal kPotentialColumn = 0.90;
 // Pixel sizes of the type: the rows, the two longest rows, and the least that
 // stays legible on a 96-dpi screen, for the text and for sub- and superscripts.
 constexpr qreal kTextSize = 14;
@@ -203,9 +205,10 @@ public:
     {
         const QPoint at = table()->mapFromGlobal(QPoint(x, y));
         for (int row = 0; row < rowCount(); ++row) {
-            const QRect r = table()->rowRect(row);
-            if (r.contains(at))
-                return cellAt(row, at.x() < r.left() + 0.90 * table()->tableSize().width() ? 0 : 1);
+            for (int column = 0; column < columnCount(); ++column) {
+                if (table()->cellRect(row, column).contains(at))
+                    return cellAt(row, column);
+            }
         }
         return nullptr;
     }
@@ -271,9 +274,7 @@ public:
     {
         if (!isValid())
             return {};
-        QRect r = table_->rowRect(row_);
-        const int split = r.left() + qRound(0.90 * table_->tableSize().width());
-        r = column_ == 0 ? r.adjusted(0, 0, split - r.right() - 1, 0) : r.adjusted(split - r.left(), 0, 0, 0);
+        const QRect r = table_->cellRect(row_, column_);
         return QRect(table_->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -351,6 +352,9 @@ SeriesTable::SeriesTable(std::span<const HalfReaction> rows, int firstRow, QSize
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+    setAccessibleName(QStringLiteral("Spannungsreihe, Reihen %1 bis %2")
+                          .arg(firstRow)
+                          .arg(firstRow + static_cast<int>(rows.size()) - 1));
     // The design gives both boxes a place in the keyboard order.
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -383,6 +387,23 @@ QRect SeriesTable::rowRect(int row) const
     return QRect(kBorder, kBorder + row * kRowPitch, tableSize_.width(), kRowPitch);
 }
 
+QRect SeriesTable::cellRect(int row, int column) const
+{
+    const QRect r = rowRect(row);
+    const int split = r.left() + qRound(kPotentialColumn * tableSize_.width());
+    return column == 0 ? QRect(r.topLeft(), QPoint(split - 1, r.bottom()))
+                       : QRect(QPoint(split, r.top()), r.bottomRight());
+}
+
+void SeriesTable::announceCurrentRow()
+{
+    if (hasFocus() && current_ >= 0 && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(current_ * kColumns);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void SeriesTable::setCurrentRow(int row)
 {
     row = std::clamp(row, 0, static_cast<int>(rows_.size()) - 1);
@@ -390,11 +411,7 @@ void SeriesTable::setCurrentRow(int row)
         return;
     current_ = row;
     update();
-    if (hasFocus() && QAccessible::isActive()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(row * kColumns);
-        QAccessible::updateAccessibility(&focus);
-    }
+    announceCurrentRow();
 }
 
 void SeriesTable::keyPressEvent(QKeyEvent *event)
@@ -437,11 +454,8 @@ void SeriesTable::focusInEvent(QFocusEvent *event)
     QWidget::focusInEvent(event);
     if (current_ < 0)
         setCurrentRow(0);
-    else if (QAccessible::isActive()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(current_ * kColumns);
-        QAccessible::updateAccessibility(&focus);
-    }
+    else
+        announceCurrentRow();
     update();
 }
 
@@ -471,7 +485,7 @@ void SeriesTable::paintEvent(QPaintEvent *)
     const qreal w = tableSize_.width();
     const qreal arrowX = 0.40 * w;
     const qreal rightX = 0.52 * w;
-    const qreal potentialX = 0.90 * w;
+    const qreal potentialX = kPotentialColumn * w;
     painter.setPen(Qt::black);
     painter.setFont(tableFont(kTextSize));
     // The serif face has no double arrow; the fallback's is small, so it is
@@ -505,17 +519,10 @@ QWidget *SpannungForm::makeCustomControl(const Control &c, QWidget *parent)
     // The two tables are drawn by the window itself, into the picture boxes'
     // places.
     const std::span<const HalfReaction> all(kElectrochemicalSeries);
-    if (c.name == "Picture1") {
-        auto *left = new SeriesTable(all.first(kSeriesLeftRows), 1, QSize(375, 343), parent);
-        left->setAccessibleName(QStringLiteral("Spannungsreihe, Reihen 1 bis 18"));
-        return left;
-    }
-    if (c.name == "Picture2") {
-        auto *right
-            = new SeriesTable(all.subspan(kSeriesLeftRows), kSeriesLeftRows + 1, QSize(373, 359), parent);
-        right->setAccessibleName(QStringLiteral("Spannungsreihe, Reihen 19 bis 37"));
-        return right;
-    }
+    if (c.name == "Picture1")
+        return new SeriesTable(all.first(kSeriesLeftRows), 1, QSize(375, 343), parent);
+    if (c.name == "Picture2")
+        return new SeriesTable(all.subspan(kSeriesLeftRows), kSeriesLeftRows + 1, QSize(373, 359), parent);
     return FormWindow::makeCustomControl(c, parent);
 }
 

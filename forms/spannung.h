@@ -29,8 +29,9 @@ public:
     static QString columnTitle(int column);
     // The rows as text, one line each, the cells separated by a TAB.
     QString text() const;
-    // Where a row lies in the widget.
+    // Where a row and a cell lie in the widget.
     QRect rowRect(int row) const;
+    QRect cellRect(int row, int column) const;
     // The marked row, -1 before the table first had the focus.
     int currentRow() const { return current_; }
 
@@ -42,6 +43,8 @@ protected:
 
 private:
     void setCurrentRow(int row);
+    // Tells a screen reader which row is marked, while the table has the focus.
+    void announceCurrentRow();
 
     std::span<const HalfReaction> rows_;
     int firstRow_;

@@ -240,6 +240,10 @@ void TestAccessibility::seriesIsTwoTablesOfCells()
             lastTop = reaction->rect().top();
             QVERIFY(potential->rect().left() > reaction->rect().left());
             QVERIFY(table->rect().contains(reaction->rect().center()));
+            // A point on the screen finds its cell (a reader's mouse review).
+            QCOMPARE(table->childAt(reaction->rect().center().x(), reaction->rect().center().y()), reaction);
+            QCOMPARE(
+                table->childAt(potential->rect().center().x(), potential->rect().center().y()), potential);
             reactions << reaction->text(QAccessible::Name);
             potentials
                 << potential->text(QAccessible::Name).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
@@ -247,6 +251,8 @@ void TestAccessibility::seriesIsTwoTablesOfCells()
     }
     QCOMPARE(left->tableInterface()->rowCount(), 18);
     QCOMPARE(right->tableInterface()->rowCount(), 19);
+    QCOMPARE(left->text(QAccessible::Name), QStringLiteral("Spannungsreihe, Reihen 1 bis 18"));
+    QCOMPARE(right->text(QAccessible::Name), QStringLiteral("Spannungsreihe, Reihen 19 bis 37"));
     // Telling rows of the series, and the potentials rising from row to row.
     QCOMPARE(reactions.front(), QStringLiteral("Li⁺ + e⁻ ⇔ Li(s)"));
     QCOMPARE(reactions.at(17), QStringLiteral("Pb²⁺ + 2e⁻ ⇔ Pb(s)"));

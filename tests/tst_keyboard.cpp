@@ -45,6 +45,9 @@ private slots:
 
 private:
     forms::FormWindow *open(const QString &window);
+    // The main window active and its button `name` with the focus; nullptr
+    // when it cannot get there.
+    QPushButton *focusInTable(const QString &name);
     forms::MainForm *main_ = nullptr;
 };
 
@@ -448,6 +451,16 @@ QString nameOf(const QWidget *w)
 
 } // namespace
 
+QPushButton *TestKeyboard::focusInTable(const QString &name)
+{
+    main_->activateWindow();
+    QPushButton *button = tableButton(main_, name);
+    if (!button || !QTest::qWaitFor([this] { return main_->isActiveWindow(); }))
+        return nullptr;
+    button->setFocus(Qt::TabFocusReason);
+    return QTest::qWaitFor([button] { return button->hasFocus(); }) ? button : nullptr;
+}
+
 void TestKeyboard::arrowKeysWalkTheTable_data()
 {
     QTest::addColumn<QString>("from");
@@ -491,12 +504,8 @@ void TestKeyboard::arrowKeysWalkTheTable()
     QFETCH(QString, from);
     QFETCH(int, key);
     QFETCH(QString, to);
-    main_->activateWindow();
-    QTRY_VERIFY(main_->isActiveWindow());
-    QPushButton *start = tableButton(main_, from);
+    QPushButton *start = focusInTable(from);
     QVERIFY(start);
-    start->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(start->hasFocus());
     QTest::keyClick(start, Qt::Key(key));
     QCOMPARE(nameOf(QApplication::focusWidget()), to);
     QVERIFY(!app::openSecondaryWindow());
@@ -544,11 +553,7 @@ void TestKeyboard::typingFindsAnElement()
 {
     QFETCH(QStringList, bursts);
     QFETCH(QString, to);
-    main_->activateWindow();
-    QTRY_VERIFY(main_->isActiveWindow());
-    QPushButton *h = tableButton(main_, QStringLiteral("h"));
-    h->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(h->hasFocus());
+    QVERIFY(focusInTable(QStringLiteral("h")));
     // Whatever was typed before has timed out.
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     for (qsizetype i = 0; i < bursts.size(); ++i) {
@@ -562,11 +567,8 @@ void TestKeyboard::typingFindsAnElement()
 
 void TestKeyboard::typedElementOpensWithEnter()
 {
-    main_->activateWindow();
-    QTRY_VERIFY(main_->isActiveWindow());
-    QPushButton *h = tableButton(main_, QStringLiteral("h"));
-    h->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(h->hasFocus());
+    QPushButton *h = focusInTable(QStringLiteral("h"));
+    QVERIFY(h);
     QTest::qWait(QApplication::keyboardInputInterval() + 50);
     QTest::keyClicks(h, QStringLiteral("26"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -655,11 +657,8 @@ void TestKeyboard::phrasesReadWithoutTabs()
 
 void TestKeyboard::f10TakesTheKeyboardToTheMenuBar()
 {
-    main_->activateWindow();
-    QTRY_VERIFY(main_->isActiveWindow());
-    auto *he = main_->findChild<QPushButton *>(QStringLiteral("he"));
-    he->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(he->hasFocus());
+    QPushButton *he = focusInTable(QStringLiteral("he"));
+    QVERIFY(he);
     QMenuBar *bar = main_->menuBar();
     auto active = [bar] { return bar->activeAction() ? bar->activeAction()->objectName() : QString(); };
 
