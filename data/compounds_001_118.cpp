@@ -55,7 +55,8 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
                "wasserlöslich; die Lösung reagiert basisch: NH3 + H2O <=> NH4+ + OH-. ",
       .text2 = "Technisch wird es nach dem Haber-Bosch-Verfahren aus den Elementen "
                "hergestellt (N2 + 3 H2 <=> 2 NH3) und vor allem zu Düngemitteln und "
-               "Salpetersäure weiterverarbeitet. Reizt Augen und Atemwege stark." },
+               "Salpetersäure weiterverarbeitet. Das Gas ist giftig beim Einatmen und "
+               "verätzt Haut und Augen." },
     // 7
     { .name = "Ammoniumchlorid", .state = "s", .formula = "NH4Cl", .density = "1,52",
       .molar_mass = "53,5", .melting_point = "520p", .boiling_point = "338subl.",
@@ -217,7 +218,8 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "Weißes Pulver (gelöschter Kalk), wenig wasserlöslich; die Lösung heißt "
                "Kalkwasser und reagiert stark basisch. Mit Kohlenstoffdioxid fällt "
                "Calciumcarbonat aus, ein Nachweis für CO2: Ca(OH)2 + CO2 ---> CaCO3 + H2O. "
-               "Bestandteil von Kalkmörtel. Ätzend.",
+               "Bestandteil von Kalkmörtel. Staub und Lösung greifen Haut und besonders "
+               "die Augen an.",
       .text2 = "" },
     // 31
     { .name = "Calciumnitrat", .state = "s", .formula = "Ca(NO3)2", .density = "2,5",
@@ -232,7 +234,8 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "Weißer Feststoff (Branntkalk), der durch Brennen von Kalkstein gewonnen "
                "wird. Mit Wasser reagiert er unter starker Wärmeentwicklung zu gelöschtem "
                "Kalk: CaO + H2O ---> Ca(OH)2. Verwendung im Bauwesen und in der Metallurgie. "
-               "Ätzend.",
+               "Mit der Feuchtigkeit von Haut und Augen bildet er gelöschten Kalk und "
+               "greift sie dabei an.",
       .text2 = "" },
     // 33
     { .name = "Calciumphosphat", .state = "s", .formula = "Ca3(PO4)2", .density = "3,14",
@@ -352,7 +355,8 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .enthalpy_of_formation = "-1151", .entropy = "156", .free_enthalpy_of_formation = "-1064",
       .text1 = "Weißes, hygroskopisches Pulver (Pottasche), sehr gut wasserlöslich; die "
                "Lösung reagiert basisch. Früher aus Pflanzenasche gewonnen. Verwendung bei "
-               "der Herstellung von Glas und Schmierseifen sowie als Backtriebmittel. Reizend.",
+               "der Herstellung von Glas und Schmierseifen sowie als Backtriebmittel. Die "
+               "basische Lösung reizt Haut und Augen.",
       .text2 = "" },
     // 51
     { .name = "Kaliumchlorat", .state = "s", .formula = "KClO3", .density = "2,32",
@@ -372,7 +376,8 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .enthalpy_of_formation = "-1404", .entropy = "200", .free_enthalpy_of_formation = "-1296",
       .text1 = "Gelbe, gut wasserlösliche Kristalle. In saurer Lösung geht das gelbe "
                "Chromat in orangefarbenes Dichromat über: "
-               "2 CrO4^2- + 2 H+ <=> Cr2O7^2- + H2O. Giftig, krebserregend.",
+               "2 CrO4^2- + 2 H+ <=> Cr2O7^2- + H2O. Eingeatmet kann es Krebs erzeugen; es "
+               "kann das Erbgut schädigen und reizt Haut, Augen und Atemwege.",
       .text2 = "" },
     // 54
     { .name = "Kaliumcyanid", .state = "s", .formula = "KCN", .density = "1,52",
@@ -386,7 +391,9 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .enthalpy_of_formation = "-2062", .entropy = "291", .free_enthalpy_of_formation = "-1882",
       .text1 = "Orangerote, gut wasserlösliche Kristalle. Starkes Oxidationsmittel, das in "
                "saurer Lösung zu grünen Chrom(III)-Salzen reduziert wird; früher im "
-               "Alkoholtest verwendet. Sehr giftig, krebserregend, brandfördernd.",
+               "Alkoholtest verwendet. Sehr giftig beim Einatmen, krebserregend, "
+               "erbgutverändernd und fortpflanzungsgefährdend; wirkt ätzend und kann "
+               "einen Brand verstärken.",
       .text2 = "" },
     // 56
     { .name = "Kaliumhydroxid", .state = "s", .formula = "KOH", .density = "2,04",
@@ -416,7 +423,8 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "Farblose Kristalle (Kalisalpeter), gut wasserlöslich, wobei die "
                "Löslichkeit mit der Temperatur stark steigt. Beim starken Erhitzen gibt es "
                "Sauerstoff ab: 2 KNO3 ---> 2 KNO2 + O2. ",
-      .text2 = "Bestandteil des Schwarzpulvers, Düngemittel und Pökelsalz. Brandfördernd." },
+      .text2 = "Im Schwarzpulver liefert es den Sauerstoff für die Verbrennung; außerdem "
+               "Düngemittel und Pökelsalz." },
     // 60
     { .name = "Kaliumpermanganat", .state = "s", .formula = "KMnO4", .density = "2,7",
       .molar_mass = "158", .melting_point = "240z", .boiling_point = "-",
@@ -424,7 +432,9 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "Dunkelviolette, metallisch glänzende Kristalle, die sich mit tiefvioletter "
                "Farbe in Wasser lösen. Starkes Oxidationsmittel; in saurer Lösung wird es "
                "zu fast farblosen Mangan(II)-Ionen reduziert. Verwendung in der "
-               "Maßanalyse und zur Desinfektion. Brandfördernd, gesundheitsschädlich.",
+               "Maßanalyse und zur Desinfektion. Kann einen Brand verstärken; "
+               "gesundheitsschädlich beim Verschlucken und sehr giftig für "
+               "Wasserorganismen.",
       .text2 = "" },
     // 61
     { .name = "Kaliumphosphat", .state = "s", .formula = "K3PO4", .density = "2,56",
@@ -466,7 +476,8 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "Farb-, geruch- und geschmackloses, brennbares Gas, das bei unvollständiger "
                "Verbrennung entsteht. Es verbrennt mit blauer Flamme: "
                "2 CO + O2 ---> 2 CO2. ",
-      .text2 = "Sehr giftig, da es den Sauerstofftransport im Blut blockiert. Technisch "
+      .text2 = "Giftig beim Einatmen, da es den Sauerstofftransport im Blut blockiert; "
+               "kann das Kind im Mutterleib schädigen. Technisch "
                "wichtig als Reduktionsmittel im Hochofen und als Bestandteil von Synthesegas." },
     // 67
     { .name = "Kupfer(I)-chlorid", .state = "s", .formula = "CuCl", .density = "4,14",
@@ -508,7 +519,8 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
                "blau färbt, ein Nachweis für Wasser. ",
       .text2 = "Das Pentahydrat bildet blaue Kristalle (Kupfervitriol). Verwendung als "
                "Fungizid, in der Galvanotechnik und im Pflanzenschutz. "
-               "Gesundheitsschädlich, umweltgefährlich." },
+               "Gesundheitsschädlich beim Verschlucken und sehr giftig für "
+               "Wasserorganismen." },
     // 73
     { .name = "Magnesiumbromid", .state = "s", .formula = "MgBr2", .density = "3,72",
       .molar_mass = "184,1", .melting_point = "711", .boiling_point = "1250",
@@ -560,7 +572,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "Schwarzbraunes, wasserunlösliches Pulver (Braunstein). Es beschleunigt "
                "die Zersetzung von Wasserstoffperoxid und oxidiert Salzsäure zu Chlor: "
                "MnO2 + 4 HCl ---> MnCl2 + Cl2 + 2 H2O. Verwendung in Batterien. "
-               "Gesundheitsschädlich.",
+               "Gesundheitsschädlich beim Einatmen und Verschlucken.",
       .text2 = "" },
     // 81
     { .name = "Mangansulfat", .state = "s", .formula = "MnSO4", .density = "3,25",
@@ -586,7 +598,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .enthalpy_of_formation = "-1131", .entropy = "135", .free_enthalpy_of_formation = "-1044",
       .text1 = "Weißes Pulver (Soda), gut wasserlöslich; die Lösung reagiert basisch. "
                "Technisch nach dem Solvay-Verfahren hergestellt. Verwendung für Glas sowie "
-               "in Wasch- und Reinigungsmitteln. Reizend.",
+               "in Wasch- und Reinigungsmitteln. Verursacht schwere Augenreizung.",
       .text2 = "" },
     // 85
     { .name = "Natriumchlorid", .state = "s", .formula = "NaCl", .density = "2,17",
@@ -621,7 +633,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .enthalpy_of_formation = "-468", .entropy = "117", .free_enthalpy_of_formation = "-367",
       .text1 = "Farblose, hygroskopische Kristalle (Chilesalpeter), sehr gut "
                "wasserlöslich. Verwendung als Düngemittel, Oxidationsmittel und zum "
-               "Pökeln. Brandfördernd.",
+               "Pökeln. Mit brennbaren Stoffen gemischt fördert es deren Verbrennung.",
       .text2 = "" },
     // 89
     { .name = "Natriumnitrit", .state = "s", .formula = "NaNO2", .density = "2,17",
@@ -701,7 +713,8 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
                "gelöstes Stickstoffdioxid gelblich färbt. Starke Säure und kräftiges "
                "Oxidationsmittel, das auch Kupfer und Silber löst. ",
       .text2 = "Hergestellt nach dem Ostwald-Verfahren aus Ammoniak. Verwendung für "
-               "Düngemittel, Sprengstoffe und Farbstoffe. Stark ätzend, brandfördernd." },
+               "Düngemittel, Sprengstoffe und Farbstoffe. Stark ätzend; kann einen Brand "
+               "verstärken." },
     // 101
     { .name = "Schwefeldioxid", .state = "g", .formula = "SO2", .density = "2,93g*l^-1",
       .molar_mass = "64,1", .melting_point = "-75,5", .boiling_point = "-10",
@@ -728,7 +741,8 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "Farblose Flüssigkeit oder seidig glänzende Kristalle, je nach "
                "Modifikation; raucht stark an feuchter Luft. Reagiert heftig mit Wasser zu "
                "Schwefelsäure: SO3 + H2O ---> H2SO4. Zwischenprodukt des "
-               "Kontaktverfahrens. Stark ätzend.",
+               "Kontaktverfahrens. Stark ätzend, da es mit Feuchtigkeit Schwefelsäure "
+               "bildet.",
       .text2 = "" },
     // 104
     { .name = "Schwefelwasserstoff", .state = "g", .formula = "H2S", .density = "1,54g*l^-1",
@@ -767,7 +781,8 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "Farblose, sehr gut wasserlösliche Kristalle (Höllenstein). "
                "Nachweisreagenz für Halogenide; auf der Haut entstehen durch fein "
                "verteiltes Silber schwarze Flecken. Verwendung in der Fotografie und "
-               "Medizin. Ätzend, umweltgefährlich.",
+               "Medizin. Ätzend; kann einen Brand verstärken und ist sehr giftig für "
+               "Wasserorganismen.",
       .text2 = "" },
     // 109
     { .name = "Siliciumdioxid", .state = "s", .formula = "SiO2", .density = "2,65",

@@ -45,7 +45,8 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
                "Geruch. In Wasser ist es kaum löslich, mit organischen Lösungsmitteln "
                "mischbar; es brennt mit stark rußender Flamme. Statt Addition zeigt es meist "
                "Substitution, z. B. C6H6 + Br2 ---> C6H5Br + HBr (mit FeBr3). Grundstoff für "
-               "Kunststoffe und Farbstoffe; giftig, krebserregend.",
+               "Kunststoffe und Farbstoffe. Leicht entzündbar; kann Krebs erzeugen und das "
+               "Erbgut schädigen.",
       .text2 = "" },
     // 124
     { .name = "Bromethan", .state = "l", .formula = "C2H5Br", .density = "1,460(20°C)",
@@ -207,7 +208,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
                "C2H5OH + 2 CO2. Technisch wird es auch durch Anlagerung von Wasser an Ethen "
                "gewonnen. Ethanol verbrennt mit bläulicher, schwach leuchtender Flamme. "
                "Verwendung als Lösungsmittel, Desinfektionsmittel, Kraftstoffzusatz und in "
-               "alkoholischen Getränken. Leichtentzündlich; in größeren Mengen berauschend und "
+               "alkoholischen Getränken. Leicht entzündbar; in größeren Mengen berauschend und "
                "giftig.",
       .text2 = "" },
     // 150
@@ -220,7 +221,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
                "<=> CH3COO- + H3O+. Mit Basen bildet sie Acetate, mit Alkoholen Ester. "
                "Speiseessig ist eine etwa fünfprozentige wässrige Lösung, die durch Oxidation "
                "von Ethanol mit Essigsäurebakterien entsteht. Konzentriert wirkt sie ätzend; "
-               "entzündlich.",
+               "Eisessig ist entzündbar.",
       .text2 = "" },
     // 151
     { .name = "Ethansäuremethylester", .state = "l", .formula = "CH3COOCH3", .density = "0,934(20°C)",
@@ -299,7 +300,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
                "(Sumpfgas, Biogas). Es verbrennt mit blauer Flamme: CH4 + 2 O2 ---> CO2 + 2 "
                "H2O. Mit Luft bildet es explosive Gemische (Schlagwetter im Bergbau). Methan "
                "dient als Brennstoff und als Rohstoff für Wasserstoff und Synthesegas und ist "
-               "ein starkes Treibhausgas. In Wasser kaum löslich; hochentzündlich.",
+               "ein starkes Treibhausgas. In Wasser kaum löslich; extrem entzündbar.",
       .text2 = "" },
     // 161
     { .name = "Methanal", .state = "g", .formula = "HCHO", .density = "0,815(l, -20°C)",
@@ -316,8 +317,9 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
                "Technisch wird es aus Synthesegas hergestellt: CO + 2 H2 <=> CH3OH. Es brennt "
                "mit kaum sichtbarer, blassblauer Flamme. Verwendung als Lösungsmittel, "
                "Kraftstoff und Ausgangsstoff für Methanal, Essigsäure und viele weitere "
-               "Chemikalien. Sehr giftig: Schon kleine Mengen können zur Erblindung führen, "
-               "größere wirken tödlich. Leichtentzündlich.",
+               "Chemikalien. Giftig beim Verschlucken, Einatmen und bei Hautkontakt: Schon "
+               "kleine Mengen können zur Erblindung führen, größere wirken tödlich. "
+               "Leicht entzündbar.",
       .text2 = "" },
     // 163
     { .name = "Methansäure (Ameisensäure)", .state = "l", .formula = "HCOOH", .density = "1,220(20°C)",
@@ -389,7 +391,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
                "Butan gemischt, als Flüssiggas in Flaschen gehandelt. Verbrennung: C3H8 + 5 O2 "
                "---> 3 CO2 + 4 H2O. Verwendung als Heiz-, Koch- und Treibgas sowie als "
                "Kältemittel. Propan ist schwerer als Luft und bildet mit ihr explosive "
-               "Gemische; hochentzündlich.",
+               "Gemische; extrem entzündbar.",
       .text2 = "" },
     // 174
     { .name = "1-Propanol", .state = "l", .formula = "C3H7OH", .density = "0,804(20°C)",
@@ -407,7 +409,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
                "entsteht bei der Oxidation von 2-Propanol, technisch vor allem zusammen mit "
                "Phenol aus Cumol. Es ist ein wichtiges Lösungsmittel für Lacke, Harze, Fette "
                "und Kunststoffe (Nagellackentferner) und Ausgangsstoff für Kunststoffe wie "
-               "Plexiglas. Seine Dämpfe bilden mit Luft explosive Gemische; leichtentzündlich.",
+               "Plexiglas. Seine Dämpfe bilden mit Luft explosive Gemische; leicht entzündbar.",
       .text2 = "" },
     // 176
     { .name = "1,2,3-Propantriol(Glycerin)", .state = "l", .formula = "C3H5(OH)3", .density = "1,261(20°C)",

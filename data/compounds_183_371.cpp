@@ -56,7 +56,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
     { .name = "Methylcyanid, Acetonitril", .state = "-", .formula = "C2H3N", .density = "-",
       .molar_mass = "41,05", .melting_point = "-43,8", .boiling_point = "81,6",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
-      .text1 = "Farblose, leicht entzündliche Flüssigkeit mit etherähnlichem Geruch, "
+      .text1 = "Farblose, leicht entzündbare Flüssigkeit mit etherähnlichem Geruch, "
                "mit Wasser in jedem Verhältnis mischbar. Fällt als Nebenprodukt bei der "
                "Herstellung von Acrylnitril an und ist ein viel benutztes polares "
                "Lösungsmittel, etwa in der Flüssigchromatographie. Gesundheitsschädlich "
@@ -83,7 +83,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
                "Wird von Wasser heftig zu Essigsäure und Chlorwasserstoff zersetzt: "
                "CH3COCl + H2O ---> CH3COOH + HCl. Dient im Labor und in der Industrie "
                "zum Einführen der Acetylgruppe, z. B. bei der Herstellung von Estern "
-               "und Amiden. Leicht entzündlich und ätzend.",
+               "und Amiden. Leicht entzündbar und ätzend.",
       .text2 = "" },
     // 193
     { .name = "Apfelsäure", .state = "-", .formula = "C4H6O5", .density = "-",
@@ -101,7 +101,9 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
     { .name = "Antimon(III)-chlorid", .state = "-", .formula = "Cl3Sb", .density = "-",
       .molar_mass = "228,11", .melting_point = "73", .boiling_point = "223",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
-      .text1 = "ätzend",
+      .text1 = "Farblose, weiche, stark hygroskopische Kristalle (Antimonbutter), die an "
+               "feuchter Luft rauchen. Wasser zersetzt sie unter Bildung von Salzsäure zu "
+               "Antimonoxidchlorid: SbCl3 + H2O <=> SbOCl + 2 HCl. Ätzend.",
       .text2 = "" },
     // 196
     { .name = "Antimon(III)-oxid", .state = "-", .formula = "O3Sb2", .density = "-",

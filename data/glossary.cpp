@@ -182,9 +182,12 @@ const std::array<GlossaryEntry, kGlossaryTerms> kGlossaryEntries = exactly<kGlos
         .word = "Elektronegativitätswert",
         .text1 = "Der Elektronegativitätswert gibt an, wie stark ein Atom in einer "
                  "Bindung die Elektronen anzieht. ",
-        .text2 = "Nach Pauling hat Fluor mit 4,0 den größten Wert. Innerhalb einer "
-                 "Periode steigen die Werte von links nach rechts an, innerhalb einer "
-                 "Hauptgruppe nehmen sie von oben nach unten ab. ",
+        .text2 = "Kemora gibt die Werte nach Pauling mit zwei Dezimalen an; Fluor hat mit "
+                 "3,98 den größten. Innerhalb einer Periode steigen die Werte von links "
+                 "nach rechts an, innerhalb einer Hauptgruppe nehmen sie von oben nach "
+                 "unten meist ab. Nicht so in der 3. und 4. Hauptgruppe: Gallium (1,81) "
+                 "liegt über Aluminium (1,61), Germanium (2,01) und Blei (2,33) liegen "
+                 "über Silicium (1,90). ",
         .text3 = "Aus der Differenz der Werte zweier Bindungspartner kann man die Art der "
                  "Bindung abschätzen: Je größer die Differenz, desto polarer ist die "
                  "Bindung.",
@@ -445,16 +448,34 @@ const std::array<GlossaryEntry, kGlossaryTerms> kGlossaryEntries = exactly<kGlos
         .text1 = "GHS steht für das Global Harmonisierte System zur Einstufung und "
                  "Kennzeichnung von Chemikalien der Vereinten Nationen. Die UN haben es "
                  "2003 beschlossen, damit ein gefährlicher Stoff weltweit mit denselben "
-                 "Symbolen und Sätzen gekennzeichnet wird. ",
-        .text2 = "In der EU gilt es durch die CLP-Verordnung (EG) Nr. 1272/2008, in Kraft "
-                 "seit Januar 2009. Für Stoffe ist sie seit Dezember 2010 verbindlich, für "
-                 "Gemische seit dem 1. Juni 2015; seitdem ersetzen die H- und P-Sätze die "
-                 "R- und S-Sätze. ",
-        .text3 = "Die neun Piktogramme sind schwarze Zeichen in einer rot umrandeten "
-                 "Raute: GHS01 explodierende Bombe, GHS02 Flamme, GHS03 Flamme über einem "
-                 "Kreis, GHS04 Gasflasche, GHS05 Ätzwirkung, GHS06 Totenkopf mit "
-                 "gekreuzten Knochen, GHS07 Ausrufezeichen, GHS08 Gesundheitsgefahr, "
-                 "GHS09 Umwelt.",
+                 "Symbolen und Sätzen gekennzeichnet wird. In der EU gilt es durch die "
+                 "CLP-Verordnung (EG) Nr. 1272/2008, in Kraft seit Januar 2009. Für Stoffe "
+                 "ist sie seit dem 1. Dezember 2010 verbindlich, für Gemische seit dem 1. "
+                 "Juni 2015; seitdem ersetzen die H- und P-Sätze die R- und S-Sätze. ",
+        .text2 = "Ein Etikett nach GHS zeigt Piktogramme, ein Signalwort und Sätze. Jedes "
+                 "der neun Piktogramme ist ein schwarzes Symbol auf weißem Grund in einem "
+                 "auf der Spitze stehenden Quadrat mit rotem Rand: GHS01 explodierende "
+                 "Bombe, GHS02 Flamme, GHS03 Flamme über einem Kreis, GHS04 Gasflasche, "
+                 "GHS05 Ätzwirkung, GHS06 Totenkopf mit gekreuzten Knochen, GHS07 "
+                 "Ausrufezeichen, GHS08 Gesundheitsgefahr, GHS09 Umwelt. Das Signalwort "
+                 "„Gefahr“ steht für die schwereren Gefahren, „Achtung“ für die "
+                 "weniger schweren. Die H-Sätze (Gefahrenhinweise) nennen die Gefahren, "
+                 "die EUH-Sätze ergänzende Hinweise, die es nur in der EU gibt. ",
+        .text3 = "Im Fenster Verbindungen steht bei jeder Verbindung ihre harmonisierte "
+                 "Einstufung nach VO (EG) Nr. 1272/2008, Anhang VI, i. d. F. der 23. ATP "
+                 "(Anpassung an den technischen Fortschritt). Ein Stern hinter einem Code "
+                 "(*) bedeutet eine Mindesteinstufung: Mit entsprechenden Daten muss der "
+                 "Lieferant strenger einstufen. Zwei Sterne (**, bei H370 bis H373): Ein "
+                 "Aufnahmeweg lässt sich nicht ausschließen. Drei Sterne (***, bei H360 "
+                 "und H361): Genannt ist nur die Wirkung auf die Fruchtbarkeit oder auf "
+                 "das Kind im Mutterleib, die schon früher eingestuft war; die andere ist "
+                 "damit nicht ausgeschlossen. Ein Sammeleintrag wie „Bleiverbindungen“ "
+                 "gilt für eine ganze Stoffgruppe. „Keine harmonisierte Einstufung“ "
+                 "heißt: Der Stoff hat keinen Eintrag in Anhang VI, sein Lieferant stuft "
+                 "ihn selbst ein, und es gelten dessen Etikett und Sicherheitsdatenblatt. "
+                 "Harmlos ist der Stoff deshalb nicht. Das Fenster der H-Sätze nennt zu "
+                 "einem gewählten Satz die Verbindungen von Kemora, die ihn tragen. Kemora "
+                 "ersetzt weder das Sicherheitsdatenblatt noch die Gefährdungsbeurteilung.",
     },
 });
 
@@ -473,10 +494,13 @@ const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = exactly<kHelpTopics, 
     // 2
     {
         .title = "Systemvoraussetzungen",
-        .text1 = "486, Pentium oder höher; mindestens 8 MB RAM; 3 MB "
-                 "Festplattenplatz; 800*600 Pixel Bildschirmauflösung      ",
-        .text2 = "ACHTUNG: Mit einer kleineren Bildschirmauflösung wird das Programm "
-                 "nicht richtig laufen",
+        .text1 = "Linux: Debian 12 oder ein anderes Linux mit Qt 6.4 oder neuer; etwa 35 MB "
+                 "Arbeitsspeicher; 1 MB Festplattenplatz, dazu die Qt-Bibliotheken. "
+                 "Windows: Windows 10 oder 11, 64 Bit; etwa 150 MB Arbeitsspeicher "
+                 "(gemessen unter Wine); 21 MB Festplattenplatz, keine Installation "
+                 "nötig. Bildschirm ab 800*600 Pixel. ",
+        .text2 = "Auf einem kleineren oder stark vergrößerten Bildschirm zeigen die Fenster "
+                 "Bildlaufleisten.",
     },
     // 3
     {
@@ -510,7 +534,15 @@ const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = exactly<kHelpTopics, 
                  "angezeigte Verbindung mit allen ihren Daten in die Zwischenablage. Von "
                  "dort aus können Sie die Daten in ein anderes Programm, etwa eine "
                  "Textverarbeitung, einfügen.",
-        .text2 = "",
+        .text2 = " Zu jeder Verbindung zeigt das Fenster auch ihre Kennzeichnung nach "
+                 "GHS: Piktogramme, Signalwort, H- und EUH-Sätze der harmonisierten "
+                 "Einstufung (VO (EG) Nr. 1272/2008, Anhang VI, i. d. F. der 23. ATP). "
+                 "Steht dort „keine harmonisierte Einstufung“, stuft der Lieferant den "
+                 "Stoff selbst ein; es gelten sein Etikett und sein "
+                 "Sicherheitsdatenblatt, und harmlos ist der Stoff deshalb nicht. Wie man "
+                 "die Angaben liest, erklärt der Eintrag GHS in der Textdatenbank. Kemora "
+                 "ersetzt weder das Sicherheitsdatenblatt noch die "
+                 "Gefährdungsbeurteilung.",
     },
     // 5
     {
@@ -527,15 +559,17 @@ const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = exactly<kHelpTopics, 
         .title = "Tafeln",
         .text1 = "Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. "
                  "Wählen Sie mit der Maus eine aus und die Tafel wird geöffnet. ",
-        .text2 = "Unter Gefahrstoffe stehen die R- und S-Sätze, die bis 2015 auf den "
+        .text2 = "Unter Gefahrstoffe stehen die R- und S-Sätze, die früher auf den "
                  "Etiketten gefährlicher Stoffe standen, und die H- und P-Sätze, die "
-                 "heute gelten. Seit dem 1. Juni 2015 dürfen in der EU nach der "
-                 "CLP-Verordnung nur noch H- und P-Sätze auf ein Etikett: Die H-Sätze "
-                 "(und die EUH-Sätze der EU) nennen die Gefahr, die P-Sätze sagen, wie "
-                 "man sich schützt und was im Notfall zu tun ist. An die Stelle der "
-                 "orangefarbenen Gefahrensymbole sind die Piktogramme des GHS getreten, "
-                 "schwarze Zeichen in einer roten Raute (siehe GHS in der "
-                 "Textdatenbank). Tippen Sie in einer Liste einen Code wie H318 ein, "
+                 "heute gelten. Nach der CLP-Verordnung tragen in der EU Stoffe seit dem "
+                 "1. Dezember 2010 und Gemische seit dem 1. Juni 2015 nur noch H- und "
+                 "P-Sätze: Die H-Sätze (und die EUH-Sätze der EU) nennen die Gefahr, die "
+                 "P-Sätze sagen, wie man sich schützt und was im Notfall zu tun ist. An "
+                 "die Stelle der orangefarbenen Gefahrensymbole sind die Piktogramme des "
+                 "GHS getreten, schwarze Symbole auf weißem Grund in einem auf der Spitze "
+                 "stehenden Quadrat mit rotem Rand (siehe GHS in der Textdatenbank). "
+                 "Wählen Sie einen H-Satz, nennt das Fenster die Verbindungen von Kemora, "
+                 "die ihn tragen. Tippen Sie in einer Liste einen Code wie H318 ein, "
                  "springt sie zu diesem Satz.",
     },
     // 7

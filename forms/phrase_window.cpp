@@ -16,13 +16,13 @@ namespace {
 // kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kRControls[] = {
     {Kind::ListBox, "List1", -1, 0, 120, 240, 8655, 5520, {}},
-    {Kind::Label, "lbl_heute", -1, kNoTab, 120, 5850, 6480, 450, "Bis 2015 gültig; heute gelten die H- und P-Sätze (Menü Tafeln > Gefahrstoffe).", kStandardFont, WordWrap},
+    {Kind::Label, "lbl_heute", -1, kNoTab, 120, 5850, 6480, 450, "Galt für Stoffe bis November 2010, für Gemische bis Mai 2015; heute gelten die H- und P-Sätze (Menü Tafeln > Gefahrstoffe).", kStandardFont, WordWrap},
     {Kind::Button, "leave", -1, 1, 6720, 5880, 2055, 375, "&verlassen", kStandardFont, Close},
 };
 // kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kSControls[] = {
     {Kind::ListBox, "List1", -1, 0, 120, 240, 11295, 5520, {}},
-    {Kind::Label, "lbl_heute", -1, kNoTab, 120, 5850, 9120, 450, "Bis 2015 gültig; heute gelten die H- und P-Sätze (Menü Tafeln > Gefahrstoffe).", kStandardFont, WordWrap},
+    {Kind::Label, "lbl_heute", -1, kNoTab, 120, 5850, 9120, 450, "Galt für Stoffe bis November 2010, für Gemische bis Mai 2015; heute gelten die H- und P-Sätze (Menü Tafeln > Gefahrstoffe).", kStandardFont, WordWrap},
     {Kind::Button, "leave", -1, 1, 9360, 5880, 2055, 375, "&verlassen", kStandardFont, Close},
 };
 // kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame

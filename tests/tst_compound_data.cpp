@@ -308,10 +308,9 @@ void TestCompoundData::descriptions()
     QCOMPARE(
         q(table_.slot(3).text2), QStringLiteral("Reagiert mit starken Säuren und Basen unter Salzbildung."));
     QCOMPARE(q(table_.slot(64).text1).size(), 255);
-    QCOMPARE(q(table_.slot(123).text1).size(), 346);
+    QCOMPARE(q(table_.slot(123).text1).size(), 388);
     QCOMPARE(q(table_.slot(161).text1), QStringLiteral("-"));
     QCOMPARE(q(table_.slot(197).text1), QStringLiteral("-"));
-    QCOMPARE(q(table_.slot(195).text1), QStringLiteral("ätzend"));
 }
 
 // Reactions that reach an equilibrium are written with the double arrow, the
@@ -329,6 +328,7 @@ void TestCompoundData::equilibria_data()
     QTest::newRow("acetic acid") << 150 << "CH3COOH + H2O <=> CH3COO- + H3O+";
     QTest::newRow("methanol synthesis") << 162 << "CO + 2 H2 <=> CH3OH";
     QTest::newRow("one way: quicklime") << 27 << "CaCO3 ---> CaO + CO2";
+    QTest::newRow("antimony trichloride in water") << 195 << "SbCl3 + H2O <=> SbOCl + 2 HCl";
 }
 
 void TestCompoundData::equilibria()

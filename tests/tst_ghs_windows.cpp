@@ -304,7 +304,8 @@ void TestGhsWindows::oldPhrasesPointToToday_data()
 }
 
 // The R- and S-windows say, below their list and clear of the button, that
-// they were in force until 2015, and name where today's statements are.
+// they were in force until 2010 for substances and until 2015 for mixtures,
+// and name where today's statements are.
 void TestGhsWindows::oldPhrasesPointToToday()
 {
     QFETCH(QString, action);
@@ -313,8 +314,9 @@ void TestGhsWindows::oldPhrasesPointToToday()
     QVERIFY(w);
     QCOMPARE(w->objectName(), window);
     auto *note = control<QLabel>(w, "lbl_heute");
-    QCOMPARE(
-        note->text(), u"Bis 2015 gültig; heute gelten die H- und P-Sätze (Menü Tafeln > Gefahrstoffe)."_s);
+    QCOMPARE(note->text(),
+        u"Galt für Stoffe bis November 2010, für Gemische bis Mai 2015; heute gelten die H- und P-Sätze "
+        u"(Menü Tafeln > Gefahrstoffe)."_s);
     const QRect list = control<QListWidget>(w, "List1")->geometry();
     const QRect button = control<QPushButton>(w, "leave")->geometry();
     QVERIFY(note->geometry().top() >= list.bottom());

@@ -220,10 +220,8 @@ void TestLexikonHilfe::helpTopics_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::newRow("Systemvoraussetzungen") << "Systemvoraussetzungen"
-                                           << "486, Pentium oder höher; mindestens 8 MB RAM; 3 MB "
-                                              "Festplattenplatz; 800*600 Pixel Bildschirmauflösung      "
-                                              "ACHTUNG: Mit einer kleineren"
-                                           << "nicht richtig laufen";
+                                           << "Linux: Debian 12 oder ein anderes Linux mit Qt 6.4"
+                                           << "zeigen die Fenster Bildlaufleisten.";
     QTest::newRow("Fehler") << "Fehler"
                             << "Das Programm wurde von uns ausführlich getestet"
                             << "richten Sie bitte an support@kemora.example.";

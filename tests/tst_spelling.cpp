@@ -32,10 +32,11 @@ namespace {
 
 // Words of the texts that Debian's German dictionary lacks: chemical names
 // and the stems compound names are made of, minerals, technical terms,
-// former and systematic element names and symbols, names of people and
-// places, the Latin and Greek words element names come from, the caption
-// abbreviations ("Schmelztemp.") and a few right German words the
-// dictionary does not have ("silbrig", "zuschrieb"). A word made of these and
+// former and systematic element names and symbols, names of people,
+// places and programs ("Qt", "Wine"), the Latin and Greek words element
+// names come from, the caption abbreviations ("Schmelztemp.") and a few
+// right German words the dictionary does not have ("silbrig", "zuschrieb",
+// "fortpflanzungsgefährdend"). A word made of these and
 // of dictionary words, such as "Bariumsulfat", is accepted as well, so the
 // list holds stems rather than every compound name. Sorted; only words that
 // are right as they stand belong here.
@@ -71,7 +72,8 @@ const QStringList kAcceptedWords = {
     u"Ethan"_s, u"Ethanal"_s, u"Ethen"_s, u"Ether"_s, u"Ethin"_s, u"Ethyl"_s, u"Eugène"_s, u"Euxenit"_s,
     u"Evangelista"_s, u"Fajans"_s, u"Fausto"_s, u"Fehling"_s, u"Feldspatgrube"_s, u"Feldspäte"_s,
     u"Fermium"_s, u"Flammschutzmittel"_s, u"Flerovium"_s, u"Fljorow"_s, u"Flussspat"_s,
-    u"Flüssigchromatographie"_s, u"Francium"_s, u"François"_s, u"Frederick"_s, u"Fredrik"_s, u"Freya"_s,
+    u"Flüssigchromatographie"_s, u"Fortpflanzungsgefährdend"_s, u"Francium"_s, u"François"_s,
+    u"Frederick"_s, u"Fredrik"_s, u"Freya"_s,
     u"Fructose"_s, u"Fulleren"_s, u"Fungizid"_s, u"Gadolin"_s, u"Gadolinit"_s, u"Gadolinium"_s, u"Gahn"_s,
     u"Galissard"_s, u"Gallertartig"_s, u"Gallium"_s, u"Galvanotechnik"_s, u"Gasdicht"_s,
     u"Gasentladungsröhren"_s, u"Gastein"_s, u"Gay"_s, u"Geoffroy"_s, u"Georgi"_s, u"Ghiorso"_s, u"Glenn"_s,
@@ -109,7 +111,8 @@ const QStringList kAcceptedWords = {
     u"Phosphortri"_s, u"Phthal"_s, u"Pierre"_s, u"platina"_s, u"plumbum"_s, u"Polonium"_s, u"Poly"_s,
     u"Pottasche"_s, u"Praseodym"_s, u"prasios"_s, u"Priestley"_s, u"Promethium"_s, u"Propan"_s,
     u"Propanon"_s, u"Propen"_s, u"Propin"_s, u"Protactinium"_s, u"Pyrit"_s, u"Péligot"_s, u"Pökeln"_s,
-    u"Pökelsalz"_s, u"qali"_s, u"quecsilabar"_s, u"Radionuklid"_s, u"Radiumemanation"_s, u"Radonhaltig"_s,
+    u"Pökelsalz"_s, u"qali"_s, u"Qt"_s, u"quecsilabar"_s, u"Radionuklid"_s, u"Radiumemanation"_s,
+    u"Radonhaltig"_s,
     u"Raffination"_s, u"Ramsay"_s, u"Rayleigh"_s, u"Reaktionsträge"_s, u"Realgar"_s, u"Reduktionsmittel"_s,
     u"Reibfläche"_s, u"Reinstoff"_s, u"Rhenium"_s, u"Rhodium"_s, u"rhodon"_s, u"Rhombisch"_s, u"Ridge"_s,
     u"Roentgenium"_s, u"Rosafärbung"_s, u"Rostumwandler"_s, u"Rubidium"_s, u"rubidus"_s, u"Ruthenia"_s,
@@ -134,7 +137,8 @@ const QStringList kAcceptedWords = {
     u"Urkilogramm"_s, u"Urmeter"_s, u"Uub"_s, u"Uuh"_s, u"Uun"_s, u"Uuo"_s, u"Uup"_s, u"Uuq"_s, u"Uus"_s,
     u"Uut"_s, u"Uuu"_s, u"Valentinit"_s, u"Vanadis"_s, u"Vauquelin"_s, u"Verbleit"_s, u"Verchromen"_s,
     u"Verhütten"_s, u"Verätzt"_s, u"vielhundertfach"_s, u"Vinyl"_s, u"Voyager"_s, u"Vulkanisieren"_s,
-    u"Wako"_s, u"Warna"_s, u"Wasserbildner"_s, u"wasserfrei"_s, u"Wassili"_s, u"Welsbach"_s, u"Winkler"_s,
+    u"Wako"_s, u"Warna"_s, u"Wasserbildner"_s, u"wasserfrei"_s, u"Wassili"_s, u"Welsbach"_s, u"Wine"_s,
+    u"Winkler"_s,
     u"Wismut"_s, u"Wolframit"_s, u"Wollaston"_s, u"Wood"_s, u"Wöhler"_s, u"Xenon"_s, u"xenos"_s, u"Ypern"_s,
     u"Ytterby"_s, u"Yttererde"_s, u"zartviolett"_s, u"Zirconium"_s, u"Zirkon"_s, u"Zugeschmolzen"_s,
     u"Zuschrieb"_s, u"Ätzkali"_s, u"Ätznatron"_s, u"Ätzwirkung"_s, u"Émile"_s, u"Ørsted"_s,

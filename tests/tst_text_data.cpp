@@ -16,6 +16,7 @@
 #include <span>
 
 using namespace kemora;
+using kemora::test::fixtureLines;
 
 namespace {
 QString q(std::string_view s)
@@ -30,11 +31,16 @@ private slots:
     void glossaryParts_data();
     void glossaryParts();
     void ghsEntry();
+    void electronegativityAgainstReference();
     void glossaryQuotedEntries();
     void helpTopics();
     void countsNamedInTexts();
     void noSupersededFacts_data();
     void noSupersededFacts();
+    void compoundHazardWordsOfToday_data();
+    void compoundHazardWordsOfToday();
+    void compoundHazardWordsMatchLabel_data();
+    void compoundHazardWordsMatchLabel();
     void rPhrases();
     void sPhrases();
     void phraseRowsQuoted_data();
@@ -70,7 +76,7 @@ void TestTextData::glossaryParts_data()
         {"Oxidationszahl", 673, 0, 0},
         {"Brennstoffzellen", 399, 83, 377},
         {"Luft", 233, 152, 0},
-        {"Elektronegativitätswert", 97, 179, 147},
+        {"Elektronegativitätswert", 97, 372, 147},
         {"Elektrolyse", 145, 99, 0},
         {"Zersetzungsspannung", 124, 0, 0},
         {"Überspannung", 136, 0, 0},
@@ -94,7 +100,7 @@ void TestTextData::glossaryParts_data()
         {"Korrosionsschutz", 565, 267, 0},
         {"Verbrennung", 520, 0, 0},
         {"Entstehung von Elementen", 855, 0, 0},
-        {"GHS", 246, 233, 282},
+        {"GHS", 486, 611, 1060},
     };
     int slot = 1;
     for (const Row &r : rows) {
@@ -138,17 +144,24 @@ void TestTextData::glossaryQuotedEntries()
     QVERIFY(!molText.contains(QStringLiteral("Teilches")));
 }
 
-// The glossary's "GHS": what it is, since when, and the nine pictograms
-// each by its number and name, as the UN system names them.
+// The glossary's "GHS": what it is, since when, how to read the label the
+// compound window shows and where it comes from, and the nine pictograms each
+// by its number and name, as the UN system names them.
 void TestTextData::ghsEntry()
 {
     const auto found = std::find_if(kGlossaryEntries.begin(), kGlossaryEntries.end(),
         [](const GlossaryEntry &e) { return e.word == "GHS"; });
     QVERIFY(found != kGlossaryEntries.end());
     const QString text = q(found->text1) + q(found->text2) + q(found->text3);
-    for (const char *fact :
-        {"Global Harmonisierte System", "Vereinten Nationen", "2003", "(EG) Nr. 1272/2008", "1. Juni 2015"})
+    for (const char *fact : {"Global Harmonisierte System", "Vereinten Nationen", "2003",
+             "(EG) Nr. 1272/2008", "Stoffe ist sie seit dem 1. Dezember 2010",
+             "Gemische seit dem 1. Juni 2015", "auf der Spitze stehenden Quadrat mit rotem Rand", "„Gefahr“",
+             "„Achtung“", "EUH-Sätze", "VO (EG) Nr. 1272/2008, Anhang VI, i. d. F. der 23. ATP",
+             "(*) bedeutet eine Mindesteinstufung", "(**, bei H370 bis H373)", "(***, bei H360 und H361)",
+             "„Bleiverbindungen“", "„Keine harmonisierte Einstufung“", "Harmlos ist der Stoff deshalb nicht",
+             "Verbindungen von Kemora", "Sicherheitsdatenblatt", "Gefährdungsbeurteilung"})
         QVERIFY2(text.contains(QString::fromUtf8(fact)), fact);
+    QVERIFY(!text.contains(QStringLiteral("Raute")));
     const char *const pictograms[]
         = {"GHS01 explodierende Bombe", "GHS02 Flamme", "GHS03 Flamme über einem Kreis", "GHS04 Gasflasche",
             "GHS05 Ätzwirkung", "GHS06 Totenkopf mit gekreuzten Knochen", "GHS07 Ausrufezeichen",
@@ -159,6 +172,38 @@ void TestTextData::ghsEntry()
         QVERIFY2(at >= 0, pictogram);
     }
     QVERIFY(!text.contains(QStringLiteral("GHS10")));
+}
+
+// The glossary's electronegativity figures, "Gallium (1,81)", are the Pauling
+// values of the reference table, and the entry names the scale and the groups
+// where the values do not fall from top to bottom.
+void TestTextData::electronegativityAgainstReference()
+{
+    QHash<QString, QString> bySymbol;
+    for (const QStringList &cells : fixtureLines(QStringLiteral("element_reference.tsv")).mid(1))
+        bySymbol.insert(cells.at(1), cells.at(9));
+    const GlossaryEntry &e = kGlossaryEntries.at(15);
+    QCOMPARE(q(e.word), QStringLiteral("Elektronegativitätswert"));
+    const QString text = q(e.text1) + q(e.text2) + q(e.text3);
+    QVERIFY(text.contains(QStringLiteral("nach Pauling")));
+    QVERIFY(text.contains(QStringLiteral("3. und 4. Hauptgruppe")));
+    QRegularExpressionMatchIterator it
+        = QRegularExpression(QStringLiteral("(\\p{Lu}\\p{Ll}+) \\((\\d,\\d\\d)\\)")).globalMatch(text);
+    int checked = 0;
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const auto element = std::find_if(kElementValues.begin(), kElementValues.end(),
+            [&](const ElementValues &v) { return q(v.name) == m.captured(1); });
+        QVERIFY2(element != kElementValues.end(), qPrintable(m.captured(1)));
+        QString reference = bySymbol.value(q(element->smbo));
+        if (reference.indexOf(QLatin1Char('.')) == reference.size() - 2)
+            reference += QLatin1Char('0');
+        QCOMPARE(m.captured(2), reference.replace(QLatin1Char('.'), QLatin1Char(',')));
+        ++checked;
+    }
+    QVERIFY(checked >= 4);
+    const QString fluorine = bySymbol.value(QStringLiteral("F")).replace(QLatin1Char('.'), QLatin1Char(','));
+    QVERIFY2(text.contains(QStringLiteral("Fluor hat mit %1").arg(fluorine)), qPrintable(fluorine));
 }
 
 void TestTextData::helpTopics()
@@ -173,12 +218,15 @@ void TestTextData::helpTopics()
                     QStringLiteral("Kemora ist ein Chemieprogramm für %1. ").arg(kemora::test::builtFor())));
     QVERIFY(q(intro.text1)
                 .endsWith(QStringLiteral("Zu guter Letzt sind noch einige Informationstafeln enthalten. ")));
-    QCOMPARE(q(kHelpTopicTable.at(1).text1),
-        QStringLiteral("486, Pentium oder höher; mindestens 8 MB RAM; 3 MB Festplattenplatz; 800*600 Pixel "
-                       "Bildschirmauflösung      "));
-    QCOMPARE(q(kHelpTopicTable.at(1).text2),
-        QStringLiteral(
-            "ACHTUNG: Mit einer kleineren Bildschirmauflösung wird das Programm nicht richtig laufen"));
+    // What the builds need: the systems they are built and tested for, the
+    // Qt the Linux build asks for (CMakeLists.txt), the screen the main
+    // window fits on; smaller screens scroll (tst_small_screen).
+    const QString needs = q(kHelpTopicTable.at(1).text1) + q(kHelpTopicTable.at(1).text2);
+    for (const char *fact : {"Linux: Debian 12", "Qt 6.4 oder neuer", "Windows: Windows 10 oder 11, 64 Bit",
+             "keine Installation", "800*600 Pixel", "Bildlaufleisten"})
+        QVERIFY2(needs.contains(QString::fromUtf8(fact)), fact);
+    for (const char *gone : {"486", "Pentium", "ACHTUNG"})
+        QVERIFY2(!needs.contains(QString::fromUtf8(gone)), gone);
     QCOMPARE(q(kHelpTopicTable.at(5).text1),
         QStringLiteral("Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. Wählen Sie mit "
                        "der Maus eine aus und die Tafel wird geöffnet. "));
@@ -186,9 +234,11 @@ void TestTextData::helpTopics()
     // paragraph after the opening sentences: the dates and names a student
     // looks for there.
     const QString today = q(kHelpTopicTable.at(5).text2);
-    for (const char *fact :
-        {"bis 2015", "1. Juni 2015", "CLP-Verordnung", "H- und P-Sätze", "Piktogramme", "GHS", "H318"})
+    for (const char *fact : {"Stoffe seit dem 1. Dezember 2010", "Gemische seit dem 1. Juni 2015",
+             "CLP-Verordnung", "H- und P-Sätze", "Piktogramme", "GHS", "auf der Spitze stehenden Quadrat",
+             "Verbindungen von Kemora", "H318"})
         QVERIFY2(today.contains(QString::fromUtf8(fact)), fact);
+    QVERIFY(!today.contains(QStringLiteral("Raute")));
     QCOMPARE(q(kHelpTopicTable.at(6).text1),
         QStringLiteral(
             "Das Programm wurde von uns ausführlich getestet und überprüft. Dennoch können wir keine "
@@ -215,8 +265,16 @@ void TestTextData::helpTopics()
         const QString text = q(kHelpTopicTable.at(std::size_t(g.slot)).text1);
         QVERIFY(text.startsWith(QString::fromUtf8(g.start)));
         QVERIFY2(qAbs(text.size() - g.length) <= g.length / 50, qPrintable(QString::number(text.size())));
-        QVERIFY(kHelpTopicTable.at(std::size_t(g.slot)).text2.empty());
     }
+    QVERIFY(kHelpTopicTable.at(2).text2.empty() && kHelpTopicTable.at(4).text2.empty());
+    // The compound window's guide goes on to the hazard label beside each
+    // compound: its source, and what it does not replace.
+    const QString label = q(kHelpTopicTable.at(3).text2);
+    QVERIFY(label.startsWith(QLatin1Char(' ')));
+    for (const char *fact : {"Piktogramme, Signalwort, H- und EUH-Sätze",
+             "VO (EG) Nr. 1272/2008, Anhang VI, i. d. F. der 23. ATP", "„keine harmonisierte Einstufung“",
+             "Sicherheitsdatenblatt", "Gefährdungsbeurteilung", "Eintrag GHS in der Textdatenbank"})
+        QVERIFY2(label.contains(QString::fromUtf8(fact)), fact);
 }
 
 // What the texts say about the program's own tables holds for those tables.
@@ -270,6 +328,12 @@ void TestTextData::noSupersededFacts_data()
                                                                     << "2019";
     QTest::newRow("bismuth as the heaviest stable element") << "schwerste\\w* stabile\\w* Element"
                                                             << "galt";
+    QTest::newRow("R- and S-phrases until 2015 for substances too") << "[Bb]is 2015"
+                                                                    << "";
+    QTest::newRow("the pictograms in a red diamond") << "Raute"
+                                                     << "";
+    QTest::newRow("fluorine's 4,0 of Pauling's first scale") << "Fluor\\w* mit 4,0"
+                                                             << "";
 }
 
 void TestTextData::noSupersededFacts()
@@ -282,6 +346,96 @@ void TestTextData::noSupersededFacts()
         if (pattern.match(text).hasMatch())
             QVERIFY2(!unlessAlso.isEmpty() && text.contains(unlessAlso), qPrintable(text.left(120)));
     }
+}
+
+// Every compound description with its slot, 1 to 371.
+static QList<std::pair<int, QString>> compoundDescriptions()
+{
+    QList<std::pair<int, QString>> out;
+    auto add = [&out](const auto &records) {
+        for (const CompoundRecord &r : records)
+            out.append({int(out.size()) + 1, q(r.text1) + q(r.text2)});
+    };
+    add(kCompounds001to118);
+    add(kCompounds119to182);
+    add(kCompounds183to371);
+    return out;
+}
+
+// The hazard words of the directive that the CLP regulation replaced stay out
+// of the compound descriptions, which stand beside today's label. The H
+// statements' own "gesundheitsschädlich bei(m) ..." is today's wording.
+void TestTextData::compoundHazardWordsOfToday_data()
+{
+    QTest::addColumn<QString>("abolished");
+    QTest::newRow("(hoch-, leicht-, selbst-)entzündlich") << "entzündlich";
+    QTest::newRow("reizend") << "reizend";
+    QTest::newRow("gesundheitsschädlich as a class") << "gesundheitsschädlich(?! beim? )";
+    QTest::newRow("brandfördernd") << "brandfördernd";
+    QTest::newRow("umweltgefährlich") << "umweltgefährlich";
+    QTest::newRow("explosionsgefährlich") << "explosionsgefährlich";
+    QTest::newRow("mindergiftig") << "mindergiftig";
+}
+
+void TestTextData::compoundHazardWordsOfToday()
+{
+    QFETCH(QString, abolished);
+    const QRegularExpression pattern(abolished, QRegularExpression::CaseInsensitiveOption);
+    QVERIFY(pattern.isValid());
+    for (const auto &[slot, text] : compoundDescriptions())
+        QVERIFY2(
+            !pattern.match(text).hasMatch(), qPrintable(QStringLiteral("slot %1: %2").arg(slot).arg(text)));
+}
+
+// A description that names a hazard in the words of an H statement names one
+// that the compound's harmonised label carries (tests/fixtures/compound_ghs.tsv,
+// a copy of the reference classification): "extrem entzündbar" goes with
+// H220, H222 or H224, "leicht entzündbar" with H225, and so on.
+void TestTextData::compoundHazardWordsMatchLabel_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("extrem entzündbar") << "extrem entzündbar" << QStringList {"H220", "H222", "H224"};
+    QTest::newRow("leicht entzündbar") << "leicht entzündbar" << QStringList {"H225"};
+    QTest::newRow("entzündbar") << "(?<!extrem |leicht )entzündbar" << QStringList {"H226"};
+    QTest::newRow("kann einen Brand verstärken")
+        << "einen Brand verstärken" << QStringList {"H270", "H271", "H272"};
+    QTest::newRow("sehr giftig für Wasserorganismen")
+        << "sehr giftig für Wasserorganismen" << QStringList {"H400", "H410"};
+    QTest::newRow("gesundheitsschädlich beim Verschlucken")
+        << "gesundheitsschädlich beim (Einatmen und )?Verschlucken" << QStringList {"H302"};
+    QTest::newRow("Krebs") << "Krebs zu erzeugen|Krebs erzeugen|krebserregend"
+                           << QStringList {"H350", "H350i", "H351"};
+    QTest::newRow("schwere Augenreizung") << "schwere Augenreizung" << QStringList {"H319"};
+}
+
+void TestTextData::compoundHazardWordsMatchLabel()
+{
+    QFETCH(QString, words);
+    QFETCH(QStringList, codes);
+    static const QHash<int, QStringList> label = [] {
+        QHash<int, QStringList> out;
+        const QList<QStringList> lines = fixtureLines(QStringLiteral("compound_ghs.tsv"));
+        const QStringList header = lines.value(0);
+        const qsizetype h = header.indexOf(QStringLiteral("h_codes"));
+        for (const QStringList &cells : lines.mid(1))
+            out.insert(cells.at(0).toInt(), cells.value(h).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        return out;
+    }();
+    QCOMPARE(label.size(), kCompoundCount);
+    const QRegularExpression pattern(words, QRegularExpression::CaseInsensitiveOption);
+    QVERIFY(pattern.isValid());
+    int found = 0;
+    for (const auto &[slot, text] : compoundDescriptions()) {
+        if (!pattern.match(text).hasMatch())
+            continue;
+        ++found;
+        const QStringList carried = label.value(slot);
+        QVERIFY2(
+            std::any_of(codes.begin(), codes.end(), [&](const QString &c) { return carried.contains(c); }),
+            qPrintable(QStringLiteral("slot %1 carries %2").arg(slot).arg(carried.join(QLatin1Char(' ')))));
+    }
+    QVERIFY(found > 0);
 }
 
 void TestTextData::rPhrases()
