@@ -182,6 +182,38 @@ int digitValue(char32_t c)
     return -1;
 }
 
+// 0-9 for superscript digits ("¹³C", "SO₄²⁻"), -1 for anything else.
+int superscriptValue(char32_t c)
+{
+    switch (c) {
+    case U'\u2070':
+        return 0;
+    case U'\u00B9':
+        return 1;
+    case U'\u00B2':
+        return 2;
+    case U'\u00B3':
+        return 3;
+    default:
+        return c >= U'\u2074' && c <= U'\u2079' ? static_cast<int>(c - U'\u2070') : -1;
+    }
+}
+
+// +1 or -1 for the sign of a charge, typed or superscript; 0 for anything else.
+int chargeSign(char32_t c)
+{
+    if (c == U'+' || c == U'\u207A')
+        return 1;
+    if (c == U'-' || c == U'\u2212' || c == U'\u207B')
+        return -1;
+    return 0;
+}
+
+bool isSuperscriptSign(char32_t c)
+{
+    return c == U'\u207A' || c == U'\u207B';
+}
+
 char32_t matchingOpening(char32_t closing)
 {
     return closing == U')' ? U'(' : U'[';
@@ -263,6 +295,13 @@ struct Parsed {
     std::array<std::int64_t, kSymbolCount> milli {};
     std::vector<int> order;
     std::array<int, kSymbolCount> firstPosition {};
+    // Set aside: the number before a formula of one part ("2" of "2H2O", in
+    // thousandths, and as shown), the charge ("Fe3+": 3) and the state mark
+    // ("aq").
+    std::int64_t coefficient = kMilli;
+    std::string coefficientText;
+    int charge = 0;
+    std::string state;
 };
 
 // Reads a formula in one pass from left to right. Brackets keep a frame of
@@ -274,6 +313,7 @@ public:
         : input_(input)
         , chars_(decode(input))
         , frames_(1)
+        , end_(chars_.size())
     {
     }
 
@@ -282,15 +322,23 @@ public:
         return std::all_of(chars_.begin(), chars_.end(), [](const Char &c) { return isBlank(c.cp); });
     }
 
+    std::size_t length() const { return chars_.size(); }
+
     Parsed read()
     {
+        setAsideState();
+        setAsideCharge();
         skipBlanks();
+        if (i_ == end_)
+            throw nothingBefore();
         startPart(std::nullopt);
-        while (i_ < chars_.size()) {
+        while (i_ < end_) {
             const char32_t c = chars_[i_].cp;
             if (isBlank(c)) {
                 ++i_;
-            } else if (isAdductDot(c)) {
+            } else if (isAdductDot(c) || c == U'.') {
+                // A point between parts is the "·" as a keyboard has it
+                // ("CuSO4.5H2O"); inside a count it is a decimal point.
                 const std::size_t dot = i_;
                 endPart(dot);
                 ++i_;
@@ -311,11 +359,23 @@ public:
                 throw fail(start,
                     "Die Zahl " + quote(start, i_) + place(position(start))
                         + " steht ohne Elementsymbol oder Klammer davor");
+            } else if (superscriptValue(c) >= 0) {
+                std::size_t after = i_;
+                while (superscriptValue(at(after)) >= 0)
+                    ++after;
+                const int z = symbolAt(after);
+                if (z >= 0)
+                    throw isotope(i_, after, z);
+                throw strayCharacter(i_);
             } else {
                 throw strayCharacter(i_);
             }
         }
         endPart(std::nullopt);
+        if (parts_ == 1 && isotopeSymbol_ >= 0)
+            throw isotope(partStart_, multiplierEnd_, isotopeSymbol_);
+        if (parts_ == 1 && multiplier_ != kMilli)
+            setAsideCoefficient();
         return std::move(parsed_);
     }
 
@@ -337,7 +397,7 @@ private:
 
     int position(std::size_t index) const { return static_cast<int>(index) + 1; }
 
-    char32_t at(std::size_t index) const { return index < chars_.size() ? chars_[index].cp : 0; }
+    char32_t at(std::size_t index) const { return index < end_ ? chars_[index].cp : 0; }
 
     ParseError fail(std::size_t index, std::string message) const
     {
@@ -355,7 +415,7 @@ private:
 
     void skipBlanks()
     {
-        while (i_ < chars_.size() && isBlank(chars_[i_].cp))
+        while (i_ < end_ && isBlank(chars_[i_].cp))
             ++i_;
     }
 
@@ -396,7 +456,8 @@ private:
                 value = value * 10 + digitValue(at(i_));
             ++i_;
         }
-        if (isDecimalSeparator(at(i_)) && digitValue(at(i_ + 1)) >= 0) {
+        // A point here parts the formula ("CuSO4.5H2O"); a comma cannot.
+        if (at(i_) == U',' && digitValue(at(i_ + 1)) >= 0) {
             ++i_;
             skipDigits();
             throw fail(start,
@@ -496,14 +557,26 @@ private:
             return fail(
                 d, std::string(where) + quote(d, d + 1) + place(position(d)) + " fehlt ein Formelteil");
         };
-        if (dot && (isAdductDot(at(i_)) || i_ >= chars_.size()))
+        if (dot && (isAdductDot(at(i_)) || at(i_) == U'.' || i_ >= end_))
             throw missingPart(*dot, "Nach ");
-        if (isAdductDot(at(i_)))
+        if (isAdductDot(at(i_)) || at(i_) == U'.')
             throw missingPart(i_, "Vor ");
+        ++parts_;
         partStart_ = i_;
+        const std::size_t formulaBefore = parsed_.formula.size();
         multiplier_ = readMultiplier();
         multiplierEnd_ = i_;
+        multiplierText_ = parsed_.formula.substr(formulaBefore);
+        // "13C" alone is carbon-13 rather than 13 carbon atoms; "2H2O" stays a
+        // count, and so does a count before one of several parts ("12CaO·7Al2O3").
+        if (parts_ == 1 && multiplierEnd_ > partStart_ && multiplier_ % kMilli == 0) {
+            const int z = symbolAt(i_);
+            if (z >= 0 && looksLikeMassNumber(multiplier_ / kMilli, z))
+                isotopeSymbol_ = z;
+        }
         skipBlanks();
+        if (isLower(at(i_)) && isUnknownCount(i_))
+            throw unknownCount(i_);
     }
 
     void endPart(std::optional<std::size_t> dot)
@@ -657,6 +730,8 @@ private:
         parsed_.formula += static_cast<char>(chars_[i_].cp);
         ++i_;
         const std::size_t countStart = i_;
+        if ((at(i_) == U'n' || at(i_) == U'x') && !isLower(at(i_ + 1)))
+            throw unknownCount(i_);
         const std::int64_t count = readCount();
         Frame &below = frames_[depth_ - 1];
         for (const int z : frame.touched)
@@ -665,16 +740,280 @@ private:
         --depth_;
     }
 
+    // The symbol that begins at `index`, as readSymbol() would read it; -1 for none.
+    int symbolAt(std::size_t index) const
+    {
+        if (!isUpper(at(index)))
+            return -1;
+        if (isLower(at(index + 1))) {
+            const int pair = symbolIndex(at(index), at(index + 1));
+            if (pair >= 0)
+                return pair;
+        }
+        return symbolIndex(at(index), 0);
+    }
+
+    // Whether `number` before element `z` reads as a mass number: more than
+    // the protons and near the atomic mass, from a little below it ("6Li",
+    // "³He", not "4Li") to a little above ("14C", "18O", "238U"). Hydrogen is left
+    // out, so that "2H2O" stays two formula units; its isotopes have "D" and "T".
+    static bool looksLikeMassNumber(std::int64_t number, int z)
+    {
+        if (z <= 0 || z >= kElementCount || number <= z + 1)
+            return false;
+        const double mass = speciesOf(z).mass;
+        const auto a = static_cast<double>(number);
+        return std::isfinite(mass) && a >= mass - std::max(1.1, 0.05 * mass)
+            && a <= mass + std::max(2.5, 0.05 * mass);
+    }
+
+    // "¹³C" or "13C": the digits from `from` to `to`, then the symbol of `z`.
+    ParseError isotope(std::size_t from, std::size_t to, int z) const
+    {
+        std::int64_t number = 0;
+        for (std::size_t k = from; k < to && number < kMaxAtomsPerElement; ++k)
+            number = number * 10 + std::max(digitValue(at(k)), superscriptValue(at(k)));
+        const Species &s = speciesOf(z);
+        return fail(from,
+            quote(from, to + s.symbol.size()) + place(position(from)) + " ist ein einzelnes Isotop (" + s.name
+                + "-" + std::to_string(number)
+                + "); gerechnet wird mit den Atommassen der Elemente in ihrer natürlichen "
+                  "Isotopenmischung, als Isotope gibt es nur „D“ (Deuterium) und „T“ (Tritium)");
+    }
+
+    // "n" or "x" for a count: before a formula ("CuSO4·nH2O").
+    bool isUnknownCount(std::size_t index) const
+    {
+        if (at(index) != U'n' && at(index) != U'x')
+            return false;
+        std::size_t next = index + 1;
+        while (isBlank(at(next)))
+            ++next;
+        return isUpper(at(next)) || isOpening(at(next));
+    }
+
+    // The "n" of "CuSO4·nH2O" or of "(C2H4)n".
+    ParseError unknownCount(std::size_t index) const
+    {
+        const bool afterBracket = index > 0 && isClosing(at(index - 1));
+        std::string message = quote(index, index + 1) + place(position(index))
+            + " steht für eine unbestimmte Anzahl; die molare Masse braucht dort eine Zahl"
+            + (afterBracket ? ", oder sie gilt für die Einheit in der Klammer allein"
+                            : ", etwa „CuSO4·5H2O“ statt „CuSO4·nH2O“");
+        if (at(index) == U'n' && !afterBracket)
+            message += "; oder meinten Sie „N“ (Stickstoff)?";
+        return fail(index, message);
+    }
+
+    // A state mark at the end, "(s)", "(l)", "(g)" or "(aq)", is set aside.
+    void setAsideState()
+    {
+        std::size_t e = end_;
+        while (e > 0 && isBlank(chars_[e - 1].cp))
+            --e;
+        if (e < 3 || chars_[e - 1].cp != U')')
+            return;
+        std::size_t open = e - 1;
+        std::string letters;
+        while (open > 0 && isLower(chars_[open - 1].cp) && letters.size() < 2)
+            letters.insert(letters.begin(), static_cast<char>(chars_[--open].cp));
+        if (open == 0 || chars_[open - 1].cp != U'(')
+            return;
+        if (letters != "s" && letters != "l" && letters != "g" && letters != "aq")
+            return;
+        --open;
+        parsed_.state = letters;
+        setAsideFrom_ = open;
+        setAsideTo_ = e;
+        end_ = open;
+    }
+
+    // A charge at the end, "Fe3+", "NH4+", "SO4^2-", "SO4 2-", "Fe+3",
+    // "SO₄²⁻", is set aside. Digits right before the sign with nothing between
+    // are the charge after a single symbol ("Fe3+", "O2-"), after "]"
+    // ("[Fe(CN)6]3-") and alone, a count otherwise ("NH4+", "NO3-"); of two or more
+    // digits the last is the charge ("SO42-", "PO43-").
+    void setAsideCharge()
+    {
+        std::size_t e = end_;
+        while (e > 0 && isBlank(chars_[e - 1].cp))
+            --e;
+        std::size_t k = e;
+        const bool braced = k > 0 && chars_[k - 1].cp == U'}';
+        if (braced)
+            --k;
+        const auto asciiDigit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+        int sign = 0;
+        int signs = 0;
+        bool superscript = false;
+        bool signFirst = false;
+        std::size_t digitsFrom = k;
+        std::size_t digitsTo = k;
+        if (k > 0 && chargeSign(chars_[k - 1].cp) != 0) {
+            sign = chargeSign(chars_[k - 1].cp);
+            superscript = isSuperscriptSign(chars_[k - 1].cp);
+            while (k > 0 && chargeSign(chars_[k - 1].cp) == sign
+                && isSuperscriptSign(chars_[k - 1].cp) == superscript) {
+                --k;
+                ++signs;
+            }
+            digitsTo = k;
+            while (k > 0
+                && (superscript ? superscriptValue(chars_[k - 1].cp) >= 0 : asciiDigit(chars_[k - 1].cp)))
+                --k;
+            digitsFrom = k;
+        } else {
+            while (k > 0 && asciiDigit(chars_[k - 1].cp))
+                --k;
+            if (k == digitsTo || k == 0 || chargeSign(chars_[k - 1].cp) == 0
+                || isSuperscriptSign(chars_[k - 1].cp))
+                return;
+            digitsFrom = k;
+            sign = chargeSign(chars_[--k].cp);
+            signs = 1;
+            signFirst = true;
+        }
+        const std::size_t digits = digitsTo - digitsFrom;
+        if ((signs > 1 && digits > 0) || (braced && (k == 0 || chars_[--k].cp != U'{')))
+            return;
+        const bool caret = k > 0 && chars_[k - 1].cp == U'^';
+        if (caret)
+            --k;
+        std::size_t core = k;
+        while (core > 0 && isBlank(chars_[core - 1].cp))
+            --core;
+        const bool marked = superscript || signFirst || braced || caret || core < k;
+        const auto number = [&](std::size_t from, std::size_t to) {
+            int n = 0;
+            for (std::size_t d = from; d < to; ++d)
+                n = n * 10 + std::max(digitValue(chars_[d].cp), superscriptValue(chars_[d].cp));
+            return n;
+        };
+        int charge = signs;
+        if (digits > 0 && marked) {
+            if (digits > 2)
+                return;
+            charge = number(digitsFrom, digitsTo);
+        } else if (digits > 0) {
+            const int last = number(digitsTo - 1, digitsTo);
+            if (digits >= 2 && last > 0) {
+                charge = last;
+                core = digitsTo - 1;
+            } else if (digits == 1 && last > 0
+                && (singleSymbolUpTo(digitsFrom) || blankUpTo(digitsFrom)
+                    || chars_[digitsFrom - 1].cp == U']')) {
+                charge = last;
+            } else {
+                core = digitsTo;
+            }
+        }
+        if (charge == 0)
+            return;
+        if (core > 0) {
+            const char32_t last = chars_[core - 1].cp;
+            if (!isUpper(last) && !isLower(last) && digitValue(last) < 0 && !isClosing(last))
+                return;
+        }
+        parsed_.charge = sign * charge;
+        setAsideFrom_ = core;
+        while (isBlank(chars_[setAsideFrom_].cp))
+            ++setAsideFrom_;
+        setAsideTo_ = e;
+        end_ = core;
+    }
+
+    bool blankUpTo(std::size_t to) const
+    {
+        return std::all_of(chars_.begin(), chars_.begin() + static_cast<std::ptrdiff_t>(to),
+            [](const Char &c) { return isBlank(c.cp); });
+    }
+
+    // Whether the input up to `to` is one element symbol, blanks around it aside.
+    bool singleSymbolUpTo(std::size_t to) const
+    {
+        std::size_t from = 0;
+        while (from < to && isBlank(chars_[from].cp))
+            ++from;
+        if (from == to || !isUpper(chars_[from].cp))
+            return false;
+        const std::size_t length = to - from;
+        return length == 1 || (length == 2 && isLower(chars_[from + 1].cp));
+    }
+
+    // Only a charge or a state mark, no formula before it.
+    ParseError nothingBefore() const
+    {
+        const std::string what = parsed_.charge != 0 ? "der Ladung " : "der Zustandsangabe ";
+        return fail(setAsideFrom_,
+            "Vor " + what + quote(setAsideFrom_, setAsideTo_) + place(position(setAsideFrom_))
+                + " fehlt eine Formel");
+    }
+
+    // A number before a formula of one part counts formula units: it stays
+    // out of the molar mass and goes into a note.
+    void setAsideCoefficient()
+    {
+        for (const int z : parsed_.order) {
+            std::int64_t &n = parsed_.milli[static_cast<std::size_t>(z)];
+            n = n * kMilli / multiplier_;
+            if (n > kMaxMilli)
+                throw tooManyAtoms(
+                    z, static_cast<std::size_t>(parsed_.firstPosition[static_cast<std::size_t>(z)] - 1));
+        }
+        parsed_.coefficient = multiplier_;
+        parsed_.coefficientText = multiplierText_;
+        parsed_.formula.erase(0, multiplierText_.size());
+    }
+
     std::string_view input_;
     std::vector<Char> chars_;
     std::vector<Frame> frames_;
+    // The end of the formula proper: the input without a charge or state mark.
+    std::size_t end_;
     std::size_t depth_ = 0;
     std::size_t i_ = 0;
+    int parts_ = 0;
     std::size_t partStart_ = 0;
     std::int64_t multiplier_ = kMilli;
     std::size_t multiplierEnd_ = 0;
+    std::string multiplierText_;
+    int isotopeSymbol_ = -1; // the symbol after a leading mass number ("13C")
+    // What was set aside at the end, for a message when nothing is left before it.
+    std::size_t setAsideFrom_ = 0;
+    std::size_t setAsideTo_ = 0;
     Parsed parsed_;
 };
+
+std::string chargeText(int charge)
+{
+    return std::to_string(std::abs(charge)) + (charge > 0 ? "+" : "−");
+}
+
+// The notes on what the reader set aside, in the order of the input.
+void addNotes(const Parsed &parsed, MolarMassResult &result)
+{
+    if (parsed.coefficient != kMilli) {
+        const std::string &n = parsed.coefficientText;
+        const double units = static_cast<double>(parsed.coefficient) / static_cast<double>(kMilli);
+        result.notes.push_back("Die " + n + " vor " + result.formula
+            + " ist die Anzahl der Formeleinheiten, wie in einer Reaktionsgleichung; die molare Masse "
+              "gilt je Formeleinheit: "
+            + n + " mol " + result.formula + " wiegen "
+            + formatMass(massOfAmount(units, shownMolarMass(result.molarMass)), units) + " g.");
+    }
+    if (parsed.charge != 0)
+        result.notes.push_back("Die Ladung " + chargeText(parsed.charge)
+            + " ist nicht mitgerechnet: die Masse der Elektronen (0,00055 g/mol je Elektron) ist "
+              "vernachlässigt.");
+    if (!parsed.state.empty()) {
+        const std::string_view meaning = parsed.state == "s" ? "fest"
+            : parsed.state == "l"                            ? "flüssig"
+            : parsed.state == "g"                            ? "gasförmig"
+                                                             : "in Wasser gelöst";
+        result.notes.push_back("Die Zustandsangabe „(" + parsed.state + ")“ (" + std::string(meaning)
+            + ") ändert die molare Masse nicht und ist nicht mitgerechnet.");
+    }
+}
 
 std::variant<MolarMassError, MolarMassResult> evaluate(const Parsed &parsed)
 {
@@ -699,6 +1038,7 @@ std::variant<MolarMassError, MolarMassResult> evaluate(const Parsed &parsed)
     }
     for (CompositionRow &row : result.composition)
         row.percent = row.mass / result.molarMass * 100.0;
+    addNotes(parsed, result);
     return result;
 }
 
@@ -852,6 +1192,11 @@ MolarMassAnswer calculateMolarMass(std::string_view input)
     FormulaReader reader(input);
     if (reader.blank())
         return MolarMassEmpty {};
+    if (reader.length() > static_cast<std::size_t>(kMaxFormulaLength))
+        return MolarMassError {"Die Eingabe ist zu lang: " + std::to_string(reader.length())
+                + " Zeichen, vorgesehen sind höchstens 100 000; zu viel ist alles ab Stelle "
+                + std::to_string(kMaxFormulaLength + 1),
+            kMaxFormulaLength + 1};
     if (const CompoundRecord *r = findCompound(input, false))
         return compoundAnswer(*r);
     auto answer = evaluateFormula(reader);
@@ -884,17 +1229,21 @@ std::string formatAtomCount(double atoms)
     return s;
 }
 
-std::string formatAmount(double value)
+namespace {
+
+// `value` rounded to `digits` significant digits, as "1,71*10^-5" below
+// 10^`least` and from 10^`most` on, else in plain figures.
+std::string significant(double value, int digits, int least, int most)
 {
     if (!std::isfinite(value))
         return {};
     if (value == 0)
         return "0";
-    // The scientific form rounds to three digits once; both notations are
-    // written from its digits and exponent, so 9,996 becomes "10,0".
+    // The scientific form rounds once; both notations are written from its
+    // digits and exponent, so 9,996 to three digits becomes "10,0".
     std::array<char, 64> buffer {};
     const auto [end, ec] = std::to_chars(
-        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 2);
+        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, digits - 1);
     if (ec != std::errc {})
         return {};
     const std::string scientific(buffer.data(), end);
@@ -903,16 +1252,36 @@ std::string formatAmount(double value)
     std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+' ? 1 : 0),
         scientific.data() + scientific.size(), exponent);
     const std::string mantissa = scientific.substr(0, e);
-    if (exponent < -3 || exponent >= 4)
+    if (exponent < least || exponent >= most)
         return withComma(mantissa) + "*10^" + std::to_string(exponent);
-    if (exponent < 2)
-        return fixed(value, 2 - exponent);
-    std::string digits;
+    if (exponent < digits - 1)
+        return fixed(value, digits - 1 - exponent);
+    std::string figures;
     for (const char c : mantissa) {
         if (c != '.')
-            digits += c;
+            figures += c;
     }
-    return digits + std::string(static_cast<std::size_t>(exponent - 2), '0');
+    return figures + std::string(static_cast<std::size_t>(exponent - (digits - 1)), '0');
+}
+
+} // namespace
+
+std::string formatAmount(double value)
+{
+    return significant(value, 3, -3, 4);
+}
+
+std::string formatMass(double grams, double moles)
+{
+    if (!std::isfinite(grams) || !std::isfinite(moles) || moles <= 0)
+        return {};
+    if (grams == 0)
+        return "0";
+    // The molar mass is good to its second decimal; n mol carry that to the
+    // decimal n·0,01 falls on: 2 mol to the second, 10 mol to the first.
+    const int decimals = 2 - static_cast<int>(std::floor(std::log10(moles) + 1e-9));
+    const int digits = static_cast<int>(std::floor(std::log10(grams))) + 1 + decimals;
+    return significant(grams, std::clamp(digits, 1, 15), -3, 6);
 }
 
 std::string formatResultLine(const MolarMassResult &result)
@@ -933,6 +1302,11 @@ double amountOfSubstance(double grams, double gramsPerMole)
 double massOfAmount(double moles, double gramsPerMole)
 {
     return positiveFinite(gramsPerMole) ? moles * gramsPerMole : std::numeric_limits<double>::quiet_NaN();
+}
+
+double shownMolarMass(double gramsPerMole)
+{
+    return std::round(gramsPerMole * 100.0) / 100.0;
 }
 
 std::optional<double> parseDecimal(std::string_view text)

@@ -15,7 +15,14 @@
 //   "CuSO4·5H2O", "CaSO4·0,5H2O", "3CdSO4·8H2O";
 // - subscript digits as pasted from elsewhere ("H₂O");
 // - blanks between tokens, which are dropped; a blank never joins two digits
-//   or two letters, so "H 2" is a symbol and a stray number.
+//   or two letters, so "H 2" is a symbol and a stray number;
+// - what students write around a formula, set aside with a note: a point for
+//   the "·" ("CuSO4.5H2O"), a charge at the end ("Fe3+", "NH4+", "SO4^2-",
+//   "SO₄²⁻"), a state mark ("(s)", "(l)", "(g)", "(aq)") and a number before a
+//   formula of one part ("2H2O"), which counts formula units and leaves the
+//   molar mass as it is.
+// Notations that cannot give a molar mass get a message of their own: an
+// unknown count ("CuSO4·nH2O") and an isotope ("¹³C", "13C").
 // Names are looked up first as typed, then, if the text is no valid formula,
 // without regard to case: German nouns start with a capital that students
 // often leave out ("ethanol"), while a formula like "Co" against "CO" lives by
@@ -35,6 +42,10 @@ namespace kemora {
 inline constexpr int kMaxNesting = 16;
 // The most atoms of one element a formula may hold (fractions included).
 inline constexpr long long kMaxAtomsPerElement = 1'000'000;
+// The longest input read, in characters; a longer one gets a message.
+inline constexpr int kMaxFormulaLength = 100'000;
+// The molar mass of the electron, g/mol (CODATA 2018: 5,485 799 × 10⁻⁴).
+inline constexpr double kElectronMolarMass = 5.485799e-4;
 
 // One row of the composition, in the order the elements first appear.
 struct CompositionRow {
@@ -52,6 +63,9 @@ struct MolarMassResult {
     double molarMass = 0; // g/mol
     std::vector<CompositionRow> composition;
     bool usesMassNumber = false; // some atomic mass is a mass number: "(mit Massenzahl)"
+    // What the reader set aside and why, one German sentence each in the
+    // order of the input: a number before the formula, a charge, a state mark.
+    std::vector<std::string> notes;
 };
 
 struct MolarMassError {
@@ -81,9 +95,18 @@ std::string formatAmount(double value);
 // with " (mit Massenzahl)" where it applies.
 std::string formatResultLine(const MolarMassResult &result);
 
+// A mass of `moles` mol, as precise as the two decimals of the molar mass
+// make it: "116,88" for 2 mol at 58,44 g/mol, "584,4" for 10 mol, "5,844"
+// for 0,1 mol; below 0,001 and from 1 000 000 on as "5,844*10^-4".
+std::string formatMass(double grams, double moles);
+
 // n = m / M and m = n · M; NaN unless the molar mass is positive.
 double amountOfSubstance(double grams, double gramsPerMole);
 double massOfAmount(double moles, double gramsPerMole);
+// The molar mass as the calculator shows it, to two decimals. Masses are
+// computed from it, so that they agree with a calculation by hand from the
+// shown figure (2 × 18,02 = 36,04).
+double shownMolarMass(double gramsPerMole);
 // A number typed into the mass or amount field: "10", "2,5", "2.5", " 0,1 ".
 std::optional<double> parseDecimal(std::string_view text);
 

@@ -72,6 +72,8 @@ private slots:
     void formulaAsShown();
     void badInput_data();
     void badInput();
+    void studentNotations_data();
+    void studentNotations();
     void nothingTyped_data();
     void nothingTyped();
     void compoundNames_data();
@@ -298,7 +300,35 @@ void TestMolarMass::badInput_data()
     QTest::newRow("two dots") << "CuSO4··H2O" << 6 << "Nach „·“ an Stelle 6 fehlt ein Formelteil";
     QTest::newRow("character that does not belong")
         << "H2O!" << 4 << "Das Zeichen „!“ an Stelle 4 gehört nicht in eine Formel";
-    QTest::newRow("charge sign") << "SO4²⁻" << 4 << "Das Zeichen „²“ an Stelle 4 gehört nicht in eine Formel";
+    QTest::newRow("superscript without a sign")
+        << "SO4²" << 4 << "Das Zeichen „²“ an Stelle 4 gehört nicht in eine Formel";
+    QTest::newRow("only a charge") << "2+" << 1 << "Vor der Ladung „2+“ an Stelle 1 fehlt eine Formel";
+    QTest::newRow("only a state mark")
+        << " (aq)" << 2 << "Vor der Zustandsangabe „(aq)“ an Stelle 2 fehlt eine Formel";
+    QTest::newRow("charge in the middle")
+        << "Fe3+Cl3" << 4 << "Das Zeichen „+“ an Stelle 4 gehört nicht in eine Formel";
+    const QString isotope = QStringLiteral(
+        " ist ein einzelnes Isotop (%1); gerechnet wird mit den Atommassen der Elemente in ihrer natürlichen "
+        "Isotopenmischung, als Isotope gibt es nur „D“ (Deuterium) und „T“ (Tritium)");
+    QTest::newRow("isotope, superscript")
+        << "¹³CO2" << 1 << "„¹³C“ an Stelle 1" + isotope.arg("Kohlenstoff-13");
+    QTest::newRow("isotope inside") << "H¹⁸OH" << 2 << "„¹⁸O“ an Stelle 2" + isotope.arg("Sauerstoff-18");
+    QTest::newRow("hydrogen isotope, superscript")
+        << "²H2O" << 1 << "„²H“ an Stelle 1" + isotope.arg("Wasserstoff-2");
+    QTest::newRow("isotope, typed") << "14C" << 1 << "„14C“ an Stelle 1" + isotope.arg("Kohlenstoff-14");
+    QTest::newRow("heavy isotope, typed") << "235UF6" << 1 << "„235U“ an Stelle 1" + isotope.arg("Uran-235");
+    QTest::newRow("unknown count of water")
+        << "CuSO4·nH2O" << 7
+        << "„n“ an Stelle 7 steht für eine unbestimmte Anzahl; die molare Masse braucht dort eine Zahl, etwa "
+           "„CuSO4·5H2O“ statt „CuSO4·nH2O“; oder meinten Sie „N“ (Stickstoff)?";
+    QTest::newRow("unknown count x")
+        << "Fe2O3 · x H2O" << 9
+        << "„x“ an Stelle 9 steht für eine unbestimmte Anzahl; die molare Masse braucht dort eine Zahl, etwa "
+           "„CuSO4·5H2O“ statt „CuSO4·nH2O“";
+    QTest::newRow("polymer") << "(C6H10O5)n" << 10
+                             << "„n“ an Stelle 10 steht für eine unbestimmte Anzahl; die molare Masse "
+                                "braucht dort eine Zahl, oder "
+                                "sie gilt für die Einheit in der Klammer allein";
     QTest::newRow("control character") << QStringLiteral("NaCl\u0001") << 5
                                        << "Das Steuerzeichen U+0001 an Stelle 5 gehört nicht in eine Formel";
     QTest::newRow("long piece cut short") << QStringLiteral("H") + QString(30, QLatin1Char('9')) << 2
@@ -317,6 +347,101 @@ void TestMolarMass::badInput()
     QVERIFY2(error, qPrintable(describe(answer)));
     QCOMPARE(q(error->message), message);
     QCOMPARE(error->position, position);
+}
+
+// What students write around a formula: a point for the "·", a charge, a
+// state mark, a number before the formula. The masses are worked out from
+// the abridged standard atomic weights (as in handbookMasses), the mass of
+// the neutral formula; a charge changes it by 0,00055 g/mol per electron,
+// below the shown digits.
+void TestMolarMass::studentNotations_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("formula"); // as the result line shows it
+    QTest::addColumn<double>("expected"); // g/mol
+    QTest::addColumn<QStringList>("notes"); // a piece of each note, in order
+    const QString electrons
+        = QStringLiteral(" ist nicht mitgerechnet: die Masse der Elektronen (0,00055 g/mol "
+                         "je Elektron) ist vernachlässigt.");
+    QTest::newRow("point for the dot") << "CuSO4.5H2O"
+                                       << "CuSO4·5H2O" << 249.677 << QStringList {};
+    QTest::newRow("blanks around the dot") << "CuSO4 · 5 H2O"
+                                           << "CuSO4·5H2O" << 249.677 << QStringList {};
+    QTest::newRow("point before a half") << "CaSO4.0.5H2O"
+                                         << "CaSO4·0,5H2O" << 145.142 << QStringList {};
+    QTest::newRow("iron(III) ion") << "Fe3+"
+                                   << "Fe" << 55.845 << QStringList {"Die Ladung 3+" + electrons};
+    QTest::newRow("ammonium") << "NH4+"
+                              << "NH4" << 18.039 << QStringList {"Ladung 1+ "};
+    QTest::newRow("sulfate with a caret") << "SO4^2-"
+                                          << "SO4" << 96.056 << QStringList {"Ladung 2− "};
+    QTest::newRow("sulfate in braces") << "SO4^{2-}"
+                                       << "SO4" << 96.056 << QStringList {"Ladung 2− "};
+    QTest::newRow("sulfate in superscript") << "SO₄²⁻"
+                                            << "SO4" << 96.056 << QStringList {"Ladung 2− "};
+    QTest::newRow("sulfate run together") << "SO42-"
+                                          << "SO4" << 96.056 << QStringList {"Ladung 2− "};
+    QTest::newRow("phosphate after a blank") << "PO4 3-"
+                                             << "PO4" << 94.970 << QStringList {"Ladung 3− "};
+    QTest::newRow("hexacyanoferrate(II)") << "[Fe(CN)6]4-"
+                                          << "[Fe(CN)6]" << 211.953 << QStringList {"Ladung 4− "};
+    QTest::newRow("oxide ion") << "O2-"
+                               << "O" << 15.999 << QStringList {"Ladung 2− "};
+    QTest::newRow("nitrate") << "NO3-"
+                             << "NO3" << 62.004 << QStringList {"Ladung 1− "};
+    QTest::newRow("sign before the number") << "Fe+3"
+                                            << "Fe" << 55.845 << QStringList {"Ladung 3+ "};
+    QTest::newRow("signs repeated") << "Fe+++"
+                                    << "Fe" << 55.845 << QStringList {"Ladung 3+ "};
+    QTest::newRow("solid") << "NaCl(s)"
+                           << "NaCl" << 58.440
+                           << QStringList {
+                                  "Die Zustandsangabe „(s)“ (fest) ändert die molare Masse nicht und ist "
+                                  "nicht mitgerechnet."};
+    QTest::newRow("liquid") << "H2O(l)"
+                            << "H2O" << 18.015 << QStringList {"„(l)“ (flüssig)"};
+    QTest::newRow("gas") << "CO2 (g)"
+                         << "CO2" << 44.009 << QStringList {"„(g)“ (gasförmig)"};
+    QTest::newRow("ion in solution") << "Na+(aq)"
+                                     << "Na" << 22.990
+                                     << QStringList {"Ladung 1+ ", "„(aq)“ (in Wasser gelöst)"};
+    // 2 × 18,02 = 36,04: the mass of 2 mol from the molar mass as shown.
+    QTest::newRow("two formula units")
+        << "2H2O"
+        << "H2O" << 18.015
+        << QStringList {
+               "Die 2 vor H2O ist die Anzahl der Formeleinheiten, wie in einer Reaktionsgleichung; die "
+               "molare Masse gilt je Formeleinheit: 2 mol H2O wiegen 36,04 g."};
+    // 3 × 32,00 = 96,00; 0,5 × 58,44 = 29,220.
+    QTest::newRow("coefficient and a blank") << "3 O2"
+                                             << "O2" << 31.998 << QStringList {"3 mol O2 wiegen 96,00 g."};
+    QTest::newRow("half a formula unit") << "0,5NaCl"
+                                         << "NaCl" << 58.440 << QStringList {"0,5 mol NaCl wiegen 29,220 g."};
+    // Lithium's isotopes are 6 and 7: "4Li" counts atoms.
+    QTest::newRow("not a mass number") << "4Li"
+                                       << "Li" << 6.94 << QStringList {"4 mol Li wiegen 27,76 g."};
+    QTest::newRow("coefficient, state and charge")
+        << "2 Cl-(aq)"
+        << "Cl" << 35.45 << QStringList {"2 mol Cl wiegen 70,90 g.", "Ladung 1− ", "„(aq)“"};
+}
+
+void TestMolarMass::studentNotations()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, formula);
+    QFETCH(double, expected);
+    QFETCH(QStringList, notes);
+    const MolarMassResult r = result(input);
+    QCOMPARE(q(r.formula), formula);
+    QVERIFY2(std::abs(r.molarMass - expected) <= 0.0006,
+        qPrintable(QStringLiteral("%1 g/mol").arg(r.molarMass, 0, 'f', 4)));
+    QCOMPARE(int(r.notes.size()), int(notes.size()));
+    for (qsizetype i = 0; i < notes.size(); ++i)
+        QVERIFY2(q(r.notes[std::size_t(i)]).contains(notes.at(i)), qPrintable(q(r.notes[std::size_t(i)])));
+    // The formula as shown reads back to the same mass, without notes.
+    const MolarMassResult again = result(formula);
+    QCOMPARE(again.molarMass, r.molarMass);
+    QVERIFY(again.notes.empty());
 }
 
 void TestMolarMass::nothingTyped_data()
@@ -474,6 +599,16 @@ void TestMolarMass::formatting_data()
     QTest::newRow("amount small") << "n" << 1.7112e-5 << "1,71*10^-5";
     QTest::newRow("amount zero") << "n" << 0.0 << "0";
     QTest::newRow("amount not a number") << "n" << std::nan("") << "";
+    // Masses of n mol carry the molar mass's second decimal: 58,44 g/mol
+    // times 2, 10, 0,1, 1000, 0,00001 mol.
+    QTest::newRow("mass of 2 mol") << "m 2" << 116.88 << "116,88";
+    QTest::newRow("mass of 10 mol") << "m 10" << 584.4 << "584,4";
+    QTest::newRow("mass of 0,1 mol") << "m 0.1" << 5.844 << "5,844";
+    QTest::newRow("mass of 1 mol, trailing zero") << "m 1" << 32.0 << "32,00";
+    QTest::newRow("mass of 1000 mol") << "m 1000" << 58440.0 << "58440";
+    QTest::newRow("mass of 10^5 mol") << "m 100000" << 5844000.0 << "5,844*10^6";
+    QTest::newRow("mass of 10^-5 mol") << "m 0.00001" << 0.0005844 << "5,844*10^-4";
+    QTest::newRow("mass of nothing") << "m 0" << 0.0 << "";
 }
 
 void TestMolarMass::formatting()
@@ -484,6 +619,7 @@ void TestMolarMass::formatting()
     const std::string s = kind == u"M" ? formatMolarMass(value)
         : kind == u"%"                 ? formatPercent(value)
         : kind == u"atoms"             ? formatAtomCount(value)
+        : kind.startsWith(u"m ")       ? formatMass(value, kind.mid(2).toDouble())
                                        : formatAmount(value);
     QCOMPARE(q(s), shown);
 }
@@ -493,10 +629,14 @@ void TestMolarMass::gramsAndMoles()
 {
     const double salt = result(QStringLiteral("NaCl")).molarMass;
     QCOMPARE(q(formatAmount(amountOfSubstance(10, salt))), QStringLiteral("0,171"));
-    QCOMPARE(q(formatAmount(massOfAmount(2, result(QStringLiteral("CuSO4·5H2O")).molarMass))),
-        QStringLiteral("499"));
-    QCOMPARE(q(formatAmount(massOfAmount(0.5, result(QStringLiteral("H2SO4")).molarMass))),
-        QStringLiteral("49,0"));
+    // From the molar mass as shown: 2 × 249,68 and 0,5 × 98,07.
+    const auto grams = [](double moles, const char *formula) {
+        const double shown = shownMolarMass(result(QString::fromUtf8(formula)).molarMass);
+        return q(formatMass(massOfAmount(moles, shown), moles));
+    };
+    QCOMPARE(grams(2, "CuSO4·5H2O"), QStringLiteral("499,36"));
+    QCOMPARE(grams(0.5, "H2SO4"), QStringLiteral("49,035"));
+    QCOMPARE(grams(2, "NaCl"), QStringLiteral("116,88"));
     QVERIFY(std::isnan(amountOfSubstance(10, 0)));
     QVERIFY(std::isnan(massOfAmount(1, std::nan(""))));
 }
@@ -531,25 +671,35 @@ void TestMolarMass::veryLongInput_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected"); // "result", or a piece of the message
     QTest::addColumn<double>("mass");
+    // Up to the longest input read: 100 000 characters.
     QString hydrates = QStringLiteral("H2O");
-    while (hydrates.size() < 100000)
+    while (hydrates.size() + 4 <= kMaxFormulaLength)
         hydrates += QStringLiteral("·H2O");
     QTest::newRow("many parts") << hydrates << "result" << double(hydrates.count(u'·') + 1) * 18.015;
     QTest::newRow("many groups") << QStringLiteral("(CH3)").repeated(20000) << "result" << 20000 * 15.035;
     QTest::newRow("one symbol") << QString(100000, QLatin1Char('H')) << "result" << 100000 * 1.008;
-    QTest::newRow("deep brackets") << QString(50000, QLatin1Char('(')) + QStringLiteral("H")
+    QTest::newRow("deep brackets") << QString(49999, QLatin1Char('(')) + QStringLiteral("H")
             + QString(50000, QLatin1Char(')'))
                                    << "höchstens 16 Klammern" << 0.0;
     QTest::newRow("only opening") << QString(100000, QLatin1Char('[')) << "höchstens 16 Klammern" << 0.0;
     QTest::newRow("only closing") << QString(100000, QLatin1Char(')')) << "schließt keine geöffnete Klammer"
                                   << 0.0;
-    QTest::newRow("endless count") << QStringLiteral("H") + QString(100000, QLatin1Char('7')) << "ist zu groß"
+    QTest::newRow("endless count") << QStringLiteral("H") + QString(99999, QLatin1Char('7')) << "ist zu groß"
                                    << 0.0;
     QTest::newRow("too many in the end")
         << QStringLiteral("C40").repeated(25001) << "mehr als 1 000 000 Atome" << 0.0;
     QTest::newRow("lower-case letters") << QString(100000, QLatin1Char('x')) << "Kleinbuchstabe „x“" << 0.0;
     QTest::newRow("blanks then water")
-        << QString(100000, QLatin1Char(' ')) + QStringLiteral("H2O") << "result" << 18.015;
+        << QString(99997, QLatin1Char(' ')) + QStringLiteral("H2O") << "result" << 18.015;
+    // Longer, it is not cut short without a word: the message says so, even
+    // where the rest would be a formula.
+    QTest::newRow("too long")
+        << QString(120000, QLatin1Char('H'))
+        << "Die Eingabe ist zu lang: 120000 Zeichen, vorgesehen sind höchstens 100 000; zu "
+           "viel ist alles ab Stelle 100001"
+        << 0.0;
+    QTest::newRow("too long by a blank")
+        << QString(100000, QLatin1Char('H')) + QLatin1Char(' ') << "100001 Zeichen" << 0.0;
 }
 
 // Long input returns with the right kind of answer; the reader is linear and
@@ -625,7 +775,8 @@ void TestMolarMass::randomInput()
                 input += pick(2) ? "·" : "*";
             double factor = 1;
             if (pick(3) == 0) {
-                int whole = pick(6);
+                // Whole counts from 3 on would make "3He" helium-3.
+                int whole = pick(3);
                 const int tenths = pick(10);
                 factor = whole + tenths / 10.0;
                 if (factor == 0)
@@ -634,7 +785,8 @@ void TestMolarMass::randomInput()
                 if (tenths)
                     input += (pick(2) ? "," : ".") + std::to_string(tenths);
             }
-            expected += factor * group(input, 0);
+            // Before a formula of one part, the count is a coefficient.
+            expected += (parts > 1 ? factor : 1) * group(input, 0);
         }
         const bool mangled = n % 2 == 1;
         if (mangled) {
