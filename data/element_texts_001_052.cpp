@@ -19,10 +19,12 @@ constexpr std::array<ElementText, 52> kElementTexts001to052 = exactly<52, Elemen
                    "Rund drei Viertel der Masse aller sichtbaren Materie bestehen aus ihm. In der "
                    "Sonne und den übrigen Sternen verschmilzt er durch Kernfusion zu Helium und "
                    "liefert so ihre Energie. Unter Normalbedingungen ist Wasserstoff ein Gas aus "
-                   "zweiatomigen Molekülen (H2), geruchlos, geschmacklos und farblos.",
-        .beschr2 = "Man kennt drei Isotope: den gewöhnlichen Wasserstoff, dessen Kern nur aus "
-                   "einem Proton besteht, das Deuterium mit einem zusätzlichen Neutron und das "
-                   "radioaktive Tritium mit zwei Neutronen. Als eigenen Stoff beschrieb Henry "
+                   "zweiatomigen Molekülen (H2), geruchlos, geschmacklos und farblos. ",
+        .beschr2 = "Man kennt drei natürliche Isotope: den gewöhnlichen Wasserstoff, dessen Kern "
+                   "nur aus einem Proton besteht, das Deuterium mit einem zusätzlichen Neutron und "
+                   "das radioaktive Tritium mit zwei Neutronen, das in Spuren in der Atmosphäre "
+                   "entsteht. Schwerere Isotope wurden nur künstlich erzeugt; sie zerfallen fast "
+                   "augenblicklich. Als eigenen Stoff beschrieb Henry "
                    "Cavendish das Gas 1766 und nannte es brennbare Luft. Den Namen Hydrogène, "
                    "Wasserbildner, gab ihm Antoine Lavoisier, weil bei seiner Verbrennung Wasser "
                    "entsteht. ",
@@ -676,7 +678,7 @@ constexpr std::array<ElementText, 52> kElementTexts001to052 = exactly<52, Elemen
         .beschr1 = "Yttrium ist ein silbrig glänzendes Metall aus der Gruppe der "
                    "Seltenerdmetalle. Johan Gadolin fand 1794 in einem Mineral aus dem Steinbruch "
                    "von Ytterby bei Stockholm eine neue Erde; nach diesem Ort sind auch "
-                   "Ytterbium, Terbium und Erbium benannt. Yttriumverbindungen erzeugen das Rot "
+                   "Ytterbium, Terbium und Erbium benannt. Yttriumverbindungen erzeugten das Rot "
                    "in Leuchtstofflampen und früheren Farbfernsehern, Yttrium-Aluminium-Granat "
                    "ist der Kristall vieler Festkörperlaser, und mit Yttrium stabilisiertes "
                    "Zirconiumdioxid ist eine zähe Hochleistungskeramik. ",

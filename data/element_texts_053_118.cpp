@@ -155,8 +155,12 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
     },
     // 61 Promethium
     {
-        .beschr1 = "Promethium ist ein künstlich hergestelltes, radioaktives metallisches "
-                   "Element. ",
+        .beschr1 = "Promethium ist ein radioaktives Seltenerdmetall ohne stabiles Isotop. J. A. "
+                   "Marinsky, L. E. Glendenin und C. D. Coryell wiesen es 1945 in Oak Ridge (USA) "
+                   "unter den Spaltprodukten des Urans nach; benannt ist es nach Prometheus, der "
+                   "den Menschen das Feuer brachte. In der Natur kommt es nur in winzigen Spuren "
+                   "in Uranerzen vor, wo es bei der spontanen Spaltung von Uran entsteht. Alles "
+                   "Promethium, das man nutzt, wird künstlich in Kernreaktoren gewonnen. ",
         .beschr2 = "",
         .beschr3 = "",
         .beschr4 = "",
@@ -185,8 +189,9 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
                    "ähnlich heftig wie Calcium. Der französische Chemiker Eugène-Anatole Demarçay "
                    "wies es 1901 nach und benannte es nach dem Erdteil Europa. "
                    "Europiumverbindungen leuchten unter Anregung kräftig: Sie lieferten den roten "
-                   "Farbton in den Bildröhren von Farbfernsehern und stecken in Leuchtstofflampen "
-                   "und in Sicherheitsmerkmalen von Banknoten, die unter UV-Licht aufleuchten.",
+                   "Farbton in den Bildröhren von Farbfernsehern und in Leuchtstofflampen und "
+                   "stecken heute in Sicherheitsmerkmalen von Banknoten, die unter UV-Licht "
+                   "aufleuchten.",
         .beschr2 = "",
         .beschr3 = "",
         .beschr4 = "",
@@ -214,8 +219,9 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
                    "dem Messer schneiden lässt. Carl Gustav Mosander fand es 1843 als Oxid in der "
                    "Yttererde. Benannt ist es, wie Yttrium, Erbium und Ytterbium, nach dem "
                    "schwedischen Dorf Ytterby, in dessen Feldspatgrube die Ausgangsminerale "
-                   "gefunden wurden. Terbiumverbindungen leuchten grün und dienen als "
-                   "Leuchtstoffe in Bildschirmen und Energiesparlampen. Eine Legierung aus "
+                   "gefunden wurden. Terbiumverbindungen leuchten grün und dienten als "
+                   "Leuchtstoffe in Bildröhren und Energiesparlampen, die in der EU seit 2023 "
+                   "nicht mehr verkauft werden dürfen. Eine Legierung aus "
                    "Terbium, Dysprosium und Eisen (Terfenol-D) ändert im Magnetfeld deutlich ihre "
                    "Länge und wird für Sonargeräte und Stellglieder genutzt.",
         .beschr2 = "",
@@ -408,7 +414,7 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
                    "Iridium bestehen das Urmeter und das Urkilogramm in Sèvres bei Paris, die "
                    "bis 1960 das Meter und bis 2019 das Kilogramm festlegten. Außerdem dient Iridium für langlebige Zündkerzenelektroden und für Tiegel zur "
                    "Kristallzucht. 1980 deuteten Luis und Walter Alvarez eine auffällig "
-                   "iridiumreiche Tonschicht, die weltweit an der Grenze von Kreide und Tertiär "
+                   "iridiumreiche Tonschicht, die weltweit an der Kreide-Paläogen-Grenze "
                    "liegt, als Spur eines gewaltigen Asteroideneinschlags, der vor rund 66 "
                    "Millionen Jahren wohl das Aussterben der Dinosaurier auslöste.",
         .beschr2 = "",
@@ -474,8 +480,10 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
                    "Supraleitung. ",
         .beschr2 = "Quecksilber füllte lange Thermometer und Barometer; Evangelista Torricelli "
                    "baute 1643 das erste Quecksilberbarometer. Mit vielen Metallen bildet es "
-                   "Legierungen, die Amalgame, etwa für Zahnfüllungen. Quecksilberdampf leuchtet "
-                   "in Leuchtstofflampen. ",
+                   "Legierungen, die Amalgame; Amalgam diente lange für Zahnfüllungen, die in der "
+                   "EU seit dem 1. Januar 2025 nicht mehr gelegt werden dürfen. Quecksilberdampf "
+                   "leuchtete in Leuchtstoff- und Energiesparlampen, die in der EU seit 2023 "
+                   "weitgehend verboten sind. ",
         .beschr3 = "Quecksilber und seine Verbindungen sind sehr giftig. Es verdunstet schon bei "
                    "Zimmertemperatur, und der eingeatmete Dampf schädigt Nerven und Nieren; "
                    "verschüttetes Quecksilber bindet man deshalb zum Beispiel mit Schwefel- oder "
@@ -710,8 +718,9 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
         .beschr1 = "Plutonium ist ein silbrig glänzendes, radioaktives Metall, das an der Luft "
                    "matt anläuft und sich durch seine eigene Strahlung erwärmt. Glenn T. Seaborg, "
                    "Edwin McMillan, Joseph W. Kennedy und Arthur Wahl erzeugten es 1940/41 in "
-                   "Berkeley, indem sie Uran mit Deuteronen beschossen, und benannten es nach dem "
-                   "Planeten Pluto, der im Sonnensystem auf Neptun folgt. Plutonium-239 entsteht in "
+                   "Berkeley, indem sie Uran mit Deuteronen beschossen, und benannten es nach "
+                   "Pluto, der damals als neunter Planet nach Neptun galt; seit 2006 zählt Pluto "
+                   "zu den Zwergplaneten. Plutonium-239 entsteht in "
                    "Kernreaktoren aus Uran-238 und hat eine Halbwertszeit von rund 24 000 Jahren. "
                    "Es ist spaltbar: Die Atombombe von Nagasaki 1945 enthielt Plutonium, und als "
                    "Mischoxid-Brennstoff (MOX) wird es in Kernkraftwerken genutzt. Plutonium-238 "
@@ -841,9 +850,12 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
     // 103 Lawrencium
     {
         .beschr1 = "Lawrencium ist das letzte Actinoid, ein künstlich erzeugtes, radioaktives "
-                   "Metall. Albert Ghiorso und Mitarbeiter stellten es 1961 in Berkeley her, "
-                   "indem sie Californium mit Borkernen beschossen. Der Name ehrt Ernest O. "
-                   "Lawrence, den Erfinder des Zyklotrons. Alle Isotope sind kurzlebig.",
+                   "Metall. Albert Ghiorso und Mitarbeiter meldeten 1961 in Berkeley seine "
+                   "Herstellung aus Californium und Borkernen, Forscher um Georgi Fljorow in "
+                   "Dubna berichteten ab 1965 über eigene Versuche. Eine Arbeitsgruppe von IUPAC "
+                   "und IUPAP schrieb die Entdeckung 1992 beiden Laboratorien gemeinsam zu. Der "
+                   "Name ehrt Ernest O. Lawrence, den Erfinder des Zyklotrons. Das langlebigste "
+                   "Isotop Lawrencium-266 hat eine Halbwertszeit von etwa elf Stunden.",
         .beschr2 = "",
         .beschr3 = "",
         .beschr4 = "",
@@ -1010,9 +1022,10 @@ constexpr std::array<ElementText, 66> kElementTexts053to118 = exactly<66, Elemen
     // 114 Flerovium
     {
         .beschr1 = "Flerovium ist ein künstlich erzeugtes, radioaktives Element. Forscher um Juri "
-                   "Oganessjan in Dubna (Russland) beobachteten im Dezember 1998 gemeinsam mit "
-                   "Forschern aus Livermore (USA) das erste Atom; anerkannt wurde die Entdeckung "
-                   "2011. Zunächst hieß es Ununquadium (Uuq). Seit 2012 trägt es den Namen des "
+                   "Oganessjan in Dubna (Russland) meldeten im Dezember 1998, gemeinsam mit "
+                   "Forschern aus Livermore (USA), ein erstes Atom; dieses Ereignis wurde nie "
+                   "bestätigt. Die Entdeckung beruht auf späteren Versuchen der Gruppen aus Dubna "
+                   "und Livermore und wurde 2011 anerkannt. Zunächst hieß es Ununquadium (Uuq). Seit 2012 trägt es den Namen des "
                    "Fljorow-Laboratoriums für Kernreaktionen in Dubna, das nach dem Physiker Georgi "
                    "Fljorow benannt ist. Das langlebigste gesicherte Isotop Flerovium-289 hat eine "
                    "Halbwertszeit von etwa zwei Sekunden. Da nur einzelne Atome entstanden, sind "

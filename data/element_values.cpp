@@ -3,16 +3,22 @@
 // so the table keeps its own notation on purpose: mass numbers in brackets
 // where only the longest-lived isotope can be named, gas densities (g/l at
 // 0 °C) carrying their unit, estimated or uncertain temperatures in
-// parentheses, a few leading blanks, "-" where no value is known. Every
-// number is written with the German decimal comma, since the window shows
-// the text as it stands.
+// parentheses, a few leading blanks, "-" where no value is known. A "p"
+// after a melting point says that the figure holds only under pressure
+// (arsenic and graphite melt at their triple points, helium freezes only
+// above about 25 bar), "subl." after a boiling point that the substance
+// sublimes at normal pressure, at that temperature. Every number is written with the
+// German decimal comma, since the window shows the text as it stands.
 //
 // Atomic masses are the IUPAC abridged standard atomic weights with the
 // digits IUPAC prints (five significant figures at most), so that molar
 // masses summed from them agree with the handbooks to the second decimal.
-// Electronegativities are Pauling's revised scale, as today's handbooks
-// print it, rounded to one decimal; the scale has no value for Pm, Eu, Tb,
-// Yb and Lr, which show the usual estimates.
+// Melting and boiling points are those of the CRC Handbook (97th edition,
+// on the temperature scale ITS-90), rounded to whole degrees.
+// Electronegativities are Pauling's revised scale with the digits today's
+// handbooks print (two decimals where the scale has them), so that a
+// difference worked out from them agrees with the book; the scale has no
+// value for Pm, Eu, Tb, Yb and Lr, which show the usual estimates.
 #include "data/element_record.h"
 #include "data/exact_table.h"
 
@@ -28,7 +34,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "0,089g*l^-1",
         .schmelzpunkt = "-259",
         .siedepunkt = "-253",
-        .elek = "2,2",
+        .elek = "2,20",
         .konfig = "1s^1",
     },
     {
@@ -37,7 +43,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "2",
         .atommasse = "4,0026",
         .dicht = "0,179g*l^-1",
-        .schmelzpunkt = "-272",
+        .schmelzpunkt = "-272p",
         .siedepunkt = "-269",
         .elek = "",
         .konfig = "1s^2",
@@ -50,7 +56,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "0,534",
         .schmelzpunkt = "181",
         .siedepunkt = "1342",
-        .elek = "1,0",
+        .elek = "0,98",
         .konfig = "He 2s^1",
     },
     {
@@ -61,7 +67,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "1,85",
         .schmelzpunkt = "1287",
         .siedepunkt = "2469",
-        .elek = "1,6",
+        .elek = "1,57",
         .konfig = "He 2s^2",
     },
     {
@@ -70,9 +76,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "5",
         .atommasse = "10,81",
         .dicht = "2,34",
-        .schmelzpunkt = "(2076)",
+        .schmelzpunkt = "2077",
         .siedepunkt = "4000",
-        .elek = "2,0",
+        .elek = "2,04",
         .konfig = "He 2s^2 2p^1",
     },
     {
@@ -81,9 +87,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "6",
         .atommasse = "12,011",
         .dicht = "2,26",
-        .schmelzpunkt = "3730",
-        .siedepunkt = "4830",
-        .elek = "2,6",
+        .schmelzpunkt = "4489p",
+        .siedepunkt = "3825subl.",
+        .elek = "2,55",
         .konfig = "He 2s^2 2p^2",
     },
     {
@@ -94,7 +100,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "1,251g*l^-1",
         .schmelzpunkt = "-210",
         .siedepunkt = "-196",
-        .elek = "3,0",
+        .elek = "3,04",
         .konfig = "He 2s^2 2p^3",
     },
     {
@@ -103,9 +109,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "8",
         .atommasse = "15,999",
         .dicht = "1,429g*l^-1",
-        .schmelzpunkt = "-218",
+        .schmelzpunkt = "-219",
         .siedepunkt = "-183",
-        .elek = "3,4",
+        .elek = "3,44",
         .konfig = "He 2s^2 2p^4",
     },
     {
@@ -116,7 +122,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "1,696g*l^-1",
         .schmelzpunkt = "-220",
         .siedepunkt = "-188",
-        .elek = "4,0",
+        .elek = "3,98",
         .konfig = "He 2s^2 2p^5",
     },
     {
@@ -138,7 +144,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "0,97",
         .schmelzpunkt = "98",
         .siedepunkt = "883",
-        .elek = "0,9",
+        .elek = "0,93",
         .konfig = "Ne 3s^1",
     },
     {
@@ -149,7 +155,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "1,74",
         .schmelzpunkt = "649",
         .siedepunkt = "1090",
-        .elek = "1,3",
+        .elek = "1,31",
         .konfig = "Ne 3s^2",
     },
     {
@@ -160,7 +166,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "2,7",
         .schmelzpunkt = " 660",
         .siedepunkt = " 2519",
-        .elek = "1,6",
+        .elek = "1,61",
         .konfig = "Ne 3s^2 3p^1",
     },
     {
@@ -169,9 +175,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "14",
         .atommasse = "28,085",
         .dicht = "2,33",
-        .schmelzpunkt = "1410",
+        .schmelzpunkt = "1414",
         .siedepunkt = "3265",
-        .elek = "1,9",
+        .elek = "1,90",
         .konfig = "Ne 3s^2 3p^2",
     },
     {
@@ -182,7 +188,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "1,82",
         .schmelzpunkt = "44",
         .siedepunkt = "280",
-        .elek = "2,2",
+        .elek = "2,19",
         .konfig = "Ne 3s^2 3p^3",
     },
     {
@@ -193,7 +199,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "1,96",
         .schmelzpunkt = "119",
         .siedepunkt = "445",
-        .elek = "2,6",
+        .elek = "2,58",
         .konfig = "Ne 3s^2 3p^4",
     },
     {
@@ -204,7 +210,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "3,214g*l^-1",
         .schmelzpunkt = "-101",
         .siedepunkt = "-34",
-        .elek = "3,2",
+        .elek = "3,16",
         .konfig = "Ne 3s^2 3p^5",
     },
     {
@@ -225,8 +231,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .atommasse = "39,098",
         .dicht = "0,86",
         .schmelzpunkt = "64",
-        .siedepunkt = "760",
-        .elek = "0,8",
+        .siedepunkt = "759",
+        .elek = "0,82",
         .konfig = "Ar 4s^1",
     },
     {
@@ -235,9 +241,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "20",
         .atommasse = "40,078",
         .dicht = "1,55",
-        .schmelzpunkt = " 839",
+        .schmelzpunkt = " 842",
         .siedepunkt = " 1484",
-        .elek = "1,0",
+        .elek = "1,00",
         .konfig = "Ar 4s^2",
     },
     {
@@ -248,7 +254,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "2,99",
         .schmelzpunkt = "1541",
         .siedepunkt = "2836",
-        .elek = "1,4",
+        .elek = "1,36",
         .konfig = "Ar 4s^2 3d^1",
     },
     {
@@ -257,9 +263,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "22",
         .atommasse = "47,867",
         .dicht = "4,51",
-        .schmelzpunkt = "1662",
+        .schmelzpunkt = "1668",
         .siedepunkt = "3287",
-        .elek = "1,5",
+        .elek = "1,54",
         .konfig = "Ar 4s^2 3d^2",
     },
     {
@@ -270,7 +276,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "6,11",
         .schmelzpunkt = "1910",
         .siedepunkt = "3407",
-        .elek = "1,6",
+        .elek = "1,63",
         .konfig = "Ar 4s^2 3d^3",
     },
     {
@@ -280,8 +286,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .atommasse = "51,996",
         .dicht = "7,19",
         .schmelzpunkt = "1907",
-        .siedepunkt = "2672",
-        .elek = "1,7",
+        .siedepunkt = "2671",
+        .elek = "1,66",
         .konfig = "Ar 4s^1 3d^5",
     },
     {
@@ -292,7 +298,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "7,3",
         .schmelzpunkt = "1245",
         .siedepunkt = "2061",
-        .elek = "1,6",
+        .elek = "1,55",
         .konfig = "Ar 4s^2 3d^5",
     },
     {
@@ -301,9 +307,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "26",
         .atommasse = "55,845",
         .dicht = "7,87",
-        .schmelzpunkt = "1535",
+        .schmelzpunkt = "1538",
         .siedepunkt = "2861",
-        .elek = "1,8",
+        .elek = "1,83",
         .konfig = "Ar 4s^2 3d^6",
     },
     {
@@ -314,7 +320,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "8,9",
         .schmelzpunkt = "1495",
         .siedepunkt = "2927",
-        .elek = "1,9",
+        .elek = "1,88",
         .konfig = "Ar 4s^2 3d^7",
     },
     {
@@ -323,9 +329,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "28",
         .atommasse = "58,693",
         .dicht = "8,90",
-        .schmelzpunkt = "1453",
+        .schmelzpunkt = "1455",
         .siedepunkt = "2913",
-        .elek = "1,9",
+        .elek = "1,91",
         .konfig = "Ar 4s^2 3d^8",
     },
     {
@@ -334,9 +340,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "29",
         .atommasse = "63,546",
         .dicht = "8,96",
-        .schmelzpunkt = "1083",
-        .siedepunkt = "2567",
-        .elek = "1,9",
+        .schmelzpunkt = "1085",
+        .siedepunkt = "2562",
+        .elek = "1,90",
         .konfig = "Ar 4s^1 3d^10",
     },
     {
@@ -347,7 +353,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "7,14",
         .schmelzpunkt = "420",
         .siedepunkt = "907",
-        .elek = "1,7",
+        .elek = "1,65",
         .konfig = "Ar 4s^2 3d^10",
     },
     {
@@ -358,7 +364,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "5,91",
         .schmelzpunkt = "30",
         .siedepunkt = "2205",
-        .elek = "1,8",
+        .elek = "1,81",
         .konfig = "Ar 4s^2 3d^10 4p^1",
     },
     {
@@ -368,8 +374,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .atommasse = "72,630",
         .dicht = "5,32",
         .schmelzpunkt = "938",
-        .siedepunkt = "2834",
-        .elek = "2,0",
+        .siedepunkt = "2833",
+        .elek = "2,01",
         .konfig = "Ar 4s^2 3d^10 4p^2",
     },
     {
@@ -380,7 +386,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "5,72",
         .schmelzpunkt = "817p",
         .siedepunkt = "613subl.",
-        .elek = "2,2",
+        .elek = "2,18",
         .konfig = "Ar 4s^2 3d^10 4p^3",
     },
     {
@@ -391,7 +397,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "4,81",
         .schmelzpunkt = "221",
         .siedepunkt = "685",
-        .elek = "2,6",
+        .elek = "2,55",
         .konfig = "Ar 4s^2 3d^10 4p^4",
     },
     {
@@ -402,7 +408,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "3,12",
         .schmelzpunkt = "-7",
         .siedepunkt = "59",
-        .elek = "3,0",
+        .elek = "2,96",
         .konfig = "Ar 4s^2 3d^10 4p^5",
     },
     {
@@ -412,8 +418,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .atommasse = "83,798",
         .dicht = "3,749g*l^-1",
         .schmelzpunkt = "-157",
-        .siedepunkt = "-152",
-        .elek = "3,0",
+        .siedepunkt = "-153",
+        .elek = "3,00",
         .konfig = "Ar 4s^2 3d^10 4p^6",
     },
     {
@@ -424,7 +430,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "1,53",
         .schmelzpunkt = "39",
         .siedepunkt = "688",
-        .elek = "0,8",
+        .elek = "0,82",
         .konfig = "Kr 5s^1",
     },
     {
@@ -433,9 +439,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "38",
         .atommasse = "87,62",
         .dicht = "2,6",
-        .schmelzpunkt = "769",
+        .schmelzpunkt = "777",
         .siedepunkt = "1382",
-        .elek = "1,0",
+        .elek = "0,95",
         .konfig = "Kr 5s^2",
     },
     {
@@ -444,9 +450,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "39",
         .atommasse = "88,906",
         .dicht = "4,47",
-        .schmelzpunkt = "1522",
-        .siedepunkt = "3338",
-        .elek = "1,2",
+        .schmelzpunkt = "1526",
+        .siedepunkt = "3336",
+        .elek = "1,22",
         .konfig = "Kr 5s^2 4d^1",
     },
     {
@@ -457,7 +463,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "6,51",
         .schmelzpunkt = "1855",
         .siedepunkt = "4409",
-        .elek = "1,3",
+        .elek = "1,33",
         .konfig = "Kr 5s^2 4d^2",
     },
     {
@@ -466,8 +472,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "41",
         .atommasse = "92,906",
         .dicht = "8,57",
-        .schmelzpunkt = "2469",
-        .siedepunkt = "4742",
+        .schmelzpunkt = "2477",
+        .siedepunkt = "4744",
         .elek = "1,6",
         .konfig = "Kr 5s^1 4d^4",
     },
@@ -479,7 +485,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "10,2",
         .schmelzpunkt = "2623",
         .siedepunkt = "4639",
-        .elek = "2,2",
+        .elek = "2,16",
         .konfig = "Kr 5s^1 4d^5",
     },
     {
@@ -488,7 +494,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "43",
         .atommasse = "[97]",
         .dicht = "11,5",
-        .schmelzpunkt = "2204",
+        .schmelzpunkt = "2157",
         .siedepunkt = "(4265)",
         .elek = "1,9",
         .konfig = "Kr 5s^2 4d^5",
@@ -499,8 +505,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "44",
         .atommasse = "101,07",
         .dicht = "12,4",
-        .schmelzpunkt = "2337",
-        .siedepunkt = "4152",
+        .schmelzpunkt = "2334",
+        .siedepunkt = "4150",
         .elek = "2,2",
         .konfig = "Kr 5s^1 4d^7",
     },
@@ -511,8 +517,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .atommasse = "102,91",
         .dicht = "12,4",
         .schmelzpunkt = "1963",
-        .siedepunkt = "3697",
-        .elek = "2,3",
+        .siedepunkt = "3695",
+        .elek = "2,28",
         .konfig = "Kr 5s^1 4d^8",
     },
     {
@@ -521,9 +527,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "46",
         .atommasse = "106,42",
         .dicht = "12,0",
-        .schmelzpunkt = "1552",
-        .siedepunkt = "2967",
-        .elek = "2,2",
+        .schmelzpunkt = "1555",
+        .siedepunkt = "2963",
+        .elek = "2,20",
         .konfig = "Kr 4d^10",
     },
     {
@@ -533,8 +539,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .atommasse = "107,87",
         .dicht = "10,5",
         .schmelzpunkt = "962",
-        .siedepunkt = "2163",
-        .elek = "1,9",
+        .siedepunkt = "2162",
+        .elek = "1,93",
         .konfig = "Kr 5s^1 4d^10",
     },
     {
@@ -545,7 +551,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "8,65",
         .schmelzpunkt = "321",
         .siedepunkt = "767",
-        .elek = "1,7",
+        .elek = "1,69",
         .konfig = "Kr 5s^2 4d^10",
     },
     {
@@ -555,8 +561,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .atommasse = "114,82",
         .dicht = "7,31",
         .schmelzpunkt = "157",
-        .siedepunkt = "2077",
-        .elek = "1,8",
+        .siedepunkt = "2072",
+        .elek = "1,78",
         .konfig = "Kr 5s^2 4d^10 5p^1",
     },
     {
@@ -566,8 +572,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .atommasse = "118,71",
         .dicht = "7,29",
         .schmelzpunkt = "232",
-        .siedepunkt = "2603",
-        .elek = "2,0",
+        .siedepunkt = "2602",
+        .elek = "1,96",
         .konfig = "Kr 5s^2 4d^10 5p^2",
     },
     {
@@ -578,7 +584,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "6,69",
         .schmelzpunkt = " 631",
         .siedepunkt = " 1587",
-        .elek = "2,1",
+        .elek = "2,05",
         .konfig = "Kr 5s^2 4d^10 5p^3",
     },
     {
@@ -600,7 +606,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "4,93",
         .schmelzpunkt = "114",
         .siedepunkt = "184",
-        .elek = "2,7",
+        .elek = "2,66",
         .konfig = "Kr 5s^2 4d^10 5p^5",
     },
     {
@@ -622,7 +628,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "1,9",
         .schmelzpunkt = "28",
         .siedepunkt = "671",
-        .elek = "0,8",
+        .elek = "0,79",
         .konfig = "Xe 6s^1",
     },
     {
@@ -631,9 +637,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "56",
         .atommasse = "137,33",
         .dicht = "3,5",
-        .schmelzpunkt = "729",
+        .schmelzpunkt = "727",
         .siedepunkt = "1897",
-        .elek = "0,9",
+        .elek = "0,89",
         .konfig = "Xe 6s^2",
     },
     {
@@ -642,9 +648,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "57",
         .atommasse = "138,91",
         .dicht = "6,17",
-        .schmelzpunkt = "918",
+        .schmelzpunkt = "920",
         .siedepunkt = "3464",
-        .elek = "1,1",
+        .elek = "1,10",
         .konfig = "Xe 6s^2 5d^1",
     },
     {
@@ -653,9 +659,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "58",
         .atommasse = "140,12",
         .dicht = "6,77",
-        .schmelzpunkt = "798",
+        .schmelzpunkt = "795",
         .siedepunkt = "3442",
-        .elek = "1,1",
+        .elek = "1,12",
         .konfig = "Xe 6s^2 4f^1 5d^1",
     },
     {
@@ -664,9 +670,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "59",
         .atommasse = " 140,91",
         .dicht = "6,77",
-        .schmelzpunkt = " 931",
-        .siedepunkt = " 3512",
-        .elek = "1,1",
+        .schmelzpunkt = " 935",
+        .siedepunkt = " 3520",
+        .elek = "1,13",
         .konfig = "Xe 6s^2 4f^3",
     },
     {
@@ -675,9 +681,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "60",
         .atommasse = "144,24",
         .dicht = "7,00",
-        .schmelzpunkt = "1021",
+        .schmelzpunkt = "1024",
         .siedepunkt = "3074",
-        .elek = "1,1",
+        .elek = "1,14",
         .konfig = "Xe 6s^2 4f^4",
     },
     {
@@ -697,9 +703,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "62",
         .atommasse = "150,36",
         .dicht = "7,52",
-        .schmelzpunkt = "1074",
+        .schmelzpunkt = "1072",
         .siedepunkt = "1794",
-        .elek = "1,2",
+        .elek = "1,17",
         .konfig = "Xe 6s^2 4f^6",
     },
     {
@@ -708,8 +714,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "63",
         .atommasse = "151,96",
         .dicht = "5,24",
-        .schmelzpunkt = "822",
-        .siedepunkt = "1527",
+        .schmelzpunkt = "826",
+        .siedepunkt = "1529",
         .elek = "1,2",
         .konfig = "Xe 6s^2 4f^7",
     },
@@ -721,7 +727,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "7,90",
         .schmelzpunkt = "1312",
         .siedepunkt = "3272",
-        .elek = "1,2",
+        .elek = "1,20",
         .konfig = "Xe 6s^2 4f^7 5d^1",
     },
     {
@@ -731,7 +737,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .atommasse = "158,93",
         .dicht = "8,23",
         .schmelzpunkt = "1356",
-        .siedepunkt = "3227",
+        .siedepunkt = "3230",
         .elek = "1,2",
         .konfig = "Xe 6s^2 4f^9",
     },
@@ -741,9 +747,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "66",
         .atommasse = "162,50",
         .dicht = "8,55",
-        .schmelzpunkt = "1412",
+        .schmelzpunkt = "1407",
         .siedepunkt = "2567",
-        .elek = "1,2",
+        .elek = "1,22",
         .konfig = "Xe 6s^2 4f^10",
     },
     {
@@ -752,9 +758,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "67",
         .atommasse = "164,93",
         .dicht = "8,80",
-        .schmelzpunkt = "1474",
+        .schmelzpunkt = "1461",
         .siedepunkt = "2720",
-        .elek = "1,2",
+        .elek = "1,23",
         .konfig = "Xe 6s^2 4f^11",
     },
     {
@@ -765,7 +771,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "9,07",
         .schmelzpunkt = "1529",
         .siedepunkt = "2867",
-        .elek = "1,2",
+        .elek = "1,24",
         .konfig = "Xe 6s^2 4f^12",
     },
     {
@@ -776,7 +782,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "9,32",
         .schmelzpunkt = "1545",
         .siedepunkt = "1950",
-        .elek = "1,3",
+        .elek = "1,25",
         .konfig = "Xe 6s^2 4f^13",
     },
     {
@@ -785,7 +791,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "70",
         .atommasse = "173,05",
         .dicht = "6,97",
-        .schmelzpunkt = "819",
+        .schmelzpunkt = "824",
         .siedepunkt = "1196",
         .elek = "1,1",
         .konfig = "Xe 6s^2 4f^14",
@@ -796,9 +802,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "71",
         .atommasse = "174,97",
         .dicht = "9,84",
-        .schmelzpunkt = "1663",
-        .siedepunkt = "3395",
-        .elek = "1,3",
+        .schmelzpunkt = "1652",
+        .siedepunkt = "3402",
+        .elek = "1,27",
         .konfig = "Xe 6s^2 4f^14 5d^1",
     },
     {
@@ -807,7 +813,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "72",
         .atommasse = "178,49",
         .dicht = "13,3",
-        .schmelzpunkt = "2231",
+        .schmelzpunkt = "2233",
         .siedepunkt = "4602",
         .elek = "1,3",
         .konfig = "Xe 6s^2 4f^14 5d^2",
@@ -818,7 +824,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "73",
         .atommasse = "180,95",
         .dicht = "16,6",
-        .schmelzpunkt = "3020",
+        .schmelzpunkt = "3017",
         .siedepunkt = "5457",
         .elek = "1,5",
         .konfig = "Xe 6s^2 4f^14 5d^3",
@@ -830,8 +836,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .atommasse = "183,84",
         .dicht = "19,3",
         .schmelzpunkt = "3422",
-        .siedepunkt = "5552",
-        .elek = "2,4",
+        .siedepunkt = "5555",
+        .elek = "2,36",
         .konfig = "Xe 6s^2 4f^14 5d^4",
     },
     {
@@ -840,8 +846,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "75",
         .atommasse = "186,21",
         .dicht = "21,0",
-        .schmelzpunkt = "3182",
-        .siedepunkt = "5597",
+        .schmelzpunkt = "3186",
+        .siedepunkt = "5596",
         .elek = "1,9",
         .konfig = "Xe 6s^2 4f^14 5d^5",
     },
@@ -851,7 +857,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "76",
         .atommasse = "190,23",
         .dicht = "22,6",
-        .schmelzpunkt = "3027",
+        .schmelzpunkt = "3033",
         .siedepunkt = "5012",
         .elek = "2,2",
         .konfig = "Xe 6s^2 4f^14 5d^6",
@@ -862,9 +868,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "77",
         .atommasse = "192,22",
         .dicht = "22,6",
-        .schmelzpunkt = "2447",
+        .schmelzpunkt = "2446",
         .siedepunkt = "4427",
-        .elek = "2,2",
+        .elek = "2,20",
         .konfig = "Xe 6s^2 4f^14 5d^7",
     },
     {
@@ -874,8 +880,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .atommasse = "195,08",
         .dicht = "21,4",
         .schmelzpunkt = "1769",
-        .siedepunkt = "3827",
-        .elek = "2,3",
+        .siedepunkt = "3825",
+        .elek = "2,28",
         .konfig = "Xe 6s^1 4f^14 5d^9",
     },
     {
@@ -885,8 +891,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .atommasse = "196,97",
         .dicht = "19,3",
         .schmelzpunkt = "1064",
-        .siedepunkt = "2857",
-        .elek = "2,5",
+        .siedepunkt = "2856",
+        .elek = "2,54",
         .konfig = "Xe 6s^1 4f^14 5d^10",
     },
     {
@@ -897,7 +903,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "13,55",
         .schmelzpunkt = "-39",
         .siedepunkt = "357",
-        .elek = "2,0",
+        .elek = "2,00",
         .konfig = "Xe 6s^2 4f^14 5d^10",
     },
     {
@@ -908,7 +914,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "11,85",
         .schmelzpunkt = "304",
         .siedepunkt = "1473",
-        .elek = "1,6",
+        .elek = "1,62",
         .konfig = "Xe 6s^2 4f^14 5d^10 6p^1",
     },
     {
@@ -918,8 +924,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .atommasse = "207,2",
         .dicht = "11,34",
         .schmelzpunkt = "327",
-        .siedepunkt = "1750",
-        .elek = "2,3",
+        .siedepunkt = "1749",
+        .elek = "2,33",
         .konfig = "Xe 6s^2 4f^14 5d^10 6p^2",
     },
     {
@@ -930,7 +936,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .dicht = "9,8",
         .schmelzpunkt = "271",
         .siedepunkt = "1564",
-        .elek = "2,0",
+        .elek = "2,02",
         .konfig = "Xe 6s^2 4f^14 5d^10 6p^3",
     },
     {
@@ -950,8 +956,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "85",
         .atommasse = "[210]",
         .dicht = "-",
-        .schmelzpunkt = "302",
-        .siedepunkt = "337",
+        .schmelzpunkt = "(302)",
+        .siedepunkt = "(337)",
         .elek = "2,2",
         .konfig = "Xe 6s^2 4f^14 5d^10 6p^5",
     },
@@ -1016,7 +1022,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "91",
         .atommasse = "231,04",
         .dicht = "15,4",
-        .schmelzpunkt = "(1572)",
+        .schmelzpunkt = "(1568)",
         .siedepunkt = "(4027)",
         .elek = "1,5",
         .konfig = "Rn 7s^2 5f^2 6d^1",
@@ -1027,9 +1033,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "92",
         .atommasse = "238,03",
         .dicht = "19,1",
-        .schmelzpunkt = "1135",
-        .siedepunkt = "4134",
-        .elek = "1,4",
+        .schmelzpunkt = "1132",
+        .siedepunkt = "4131",
+        .elek = "1,38",
         .konfig = "Rn 7s^2 5f^3 6d^1",
     },
     {
@@ -1038,9 +1044,9 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "93",
         .atommasse = "[237]",
         .dicht = "20,2",
-        .schmelzpunkt = "639",
+        .schmelzpunkt = "644",
         .siedepunkt = "-",
-        .elek = "1,4",
+        .elek = "1,36",
         .konfig = "Rn 7s^2 5f^4 6d^1",
     },
     {
@@ -1050,8 +1056,8 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .atommasse = "[244]",
         .dicht = "19,8",
         .schmelzpunkt = "640",
-        .siedepunkt = "3232",
-        .elek = "1,3",
+        .siedepunkt = "3228",
+        .elek = "1,28",
         .konfig = "Rn 5f^6 7s^2",
     },
     {
@@ -1071,7 +1077,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "96",
         .atommasse = "[247]",
         .dicht = "13,5",
-        .schmelzpunkt = "1347",
+        .schmelzpunkt = "1340",
         .siedepunkt = "3110",
         .elek = "1,3",
         .konfig = "Rn 7s^2 5f^7 6d^1",
@@ -1104,7 +1110,7 @@ constexpr std::array<ElementValues, kElementCount> kElementValues = exactly<kEle
         .ordzahl = "99",
         .atommasse = "[252]",
         .dicht = "8,84",
-        .schmelzpunkt = "857",
+        .schmelzpunkt = "860",
         .siedepunkt = "-",
         .elek = "1,3",
         .konfig = "Rn 7s^2 5f^11",

@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -30,7 +32,9 @@ private slots:
     void captionsKeepClearOfValues();
     void valuesAgreeWithReference_data();
     void valuesAgreeWithReference();
-    void numbersUseDecimalComma();
+    void changedFiguresFollowTheirSource_data();
+    void changedFiguresFollowTheirSource();
+    void everyValueInTheTablesNotation();
 
 private:
     forms::EleForm *open(const char *button);
@@ -89,16 +93,20 @@ void TestEle::shows_data()
                                << "Element Info: Wasserstoff";
     QTest::newRow("Cm melting") << "cm"
                                 << "schmelz_lbl"
-                                << "1347 °C";
+                                << "1340 °C";
     QTest::newRow("Cm boiling") << "cm"
                                 << "sied_lbl"
                                 << "3110 °C";
+    // A value the table does not know is a dash, without a unit.
     QTest::newRow("Fm boiling") << "rm"
                                 << "sied_lbl"
-                                << "- °C";
+                                << "-";
+    QTest::newRow("Og melting") << "og"
+                                << "schmelz_lbl"
+                                << "-";
     QTest::newRow("Ar electronegativity") << "ar"
                                           << "elek_lbl"
-                                          << "";
+                                          << "-";
     QTest::newRow("Ar density") << "ar"
                                 << "dicht_lbl"
                                 << "1,784 g*l^-1";
@@ -107,7 +115,13 @@ void TestEle::shows_data()
                                 << "7,26";
     QTest::newRow("B melting") << "b"
                                << "schmelz_lbl"
-                               << "(2076) °C";
+                               << "2077 °C";
+    QTest::newRow("C boiling") << "c"
+                               << "sied_lbl"
+                               << "3825subl. °C";
+    QTest::newRow("C electronegativity") << "c"
+                                         << "elek_lbl"
+                                         << "2,55";
     QTest::newRow("As boiling") << "as"
                                 << "sied_lbl"
                                 << "613subl. °C";
@@ -148,7 +162,7 @@ void TestEle::shows_data()
         << "c"
         << "Label2"
         << "[ ] Die umklammerten Werte für die Atommasse geben die Massenzahl mit der "
-           "höchsten Halbwertzeit an.";
+           "höchsten Halbwertszeit an.";
 }
 
 void TestEle::shows()
@@ -177,7 +191,7 @@ void TestEle::descriptionJoinsParts()
     // next one: nothing is put between them.
     ele = open("h");
     QVERIFY(
-        control<QPlainTextEdit>(ele, "Text")->toPlainText().contains(QStringLiteral("farblos.Man kennt")));
+        control<QPlainTextEdit>(ele, "Text")->toPlainText().contains(QStringLiteral("farblos. Man kennt")));
 }
 
 void TestEle::descriptionIsReadOnlyAndFocused()
@@ -206,7 +220,7 @@ void TestEle::copyPutsShownInformation()
         QStringLiteral("Element: Aluminium\n"
                        "Symbol: Al\n"
                        "Ordnungszahl: 13\n"
-                       "Elektronegativität: 1,6\n"
+                       "Elektronegativität: 1,61\n"
                        "Atommasse in u: 26,982\n"
                        "Dichte in g*cm^-3 bei 25 °C: 2,7\n"
                        "Schmelztemp.:  660 °C\n"
@@ -352,12 +366,6 @@ struct Exception {
 
 constexpr Exception kExceptions[] = {
     {5, "sied_lbl", "boron boils at 4000 °C in the CRC Handbook; bodr 4002, libelemental 3927"},
-    {6, "schmelz_lbl",
-        "graphite sublimes at normal pressure; melting figures are conventional and differ "
-        "widely between handbooks (bodr 3552, libelemental none)"},
-    {6, "sied_lbl",
-        "graphite sublimes at normal pressure; boiling figures are conventional "
-        "(bodr 4827, libelemental about 3727)"},
     {50, "dicht_lbl",
         "white tin 7,287 g/cm³ in the CRC Handbook (inorganic compounds); libelemental 7,265, "
         "periodictable 7,31"},
@@ -371,6 +379,40 @@ constexpr Exception kExceptions[] = {
     {93, "sied_lbl", "no agreed boiling point: bodr 3902, libelemental 4000 °C"},
     {103, "elek_lbl", "a prediction (1,3 like the other late actinides); the reference has none"},
 };
+
+// Melting and boiling points brought to today's handbook figures, each with
+// its source: fixtures/changed_figures.tsv.
+struct ChangedFigure {
+    int z;
+    QString label;
+    QString shown; // as the window shows it, before " °C"
+    double figure; // the source's value
+    QString old;
+    QString source;
+};
+
+const QList<ChangedFigure> &changedFigures()
+{
+    static const QList<ChangedFigure> figures = [] {
+        QList<ChangedFigure> out;
+        const QList<QStringList> lines = fixtureLines(QStringLiteral("changed_figures.tsv"));
+        const QStringList header = lines.value(0);
+        for (const QStringList &cells : lines.mid(1)) {
+            auto cell
+                = [&](const char *column) { return cells.value(header.indexOf(QLatin1String(column))); };
+            out.append({cell("Z").toInt(), cell("label"), cell("shown"), cell("figure").toDouble(),
+                cell("old"), cell("source")});
+        }
+        return out;
+    }();
+    return figures;
+}
+
+bool changedFigure(int z, const QString &label)
+{
+    return std::any_of(changedFigures().begin(), changedFigures().end(),
+        [&](const ChangedFigure &f) { return f.z == z && f.label == label; });
+}
 
 const char *exceptionFor(int z, const QString &label)
 {
@@ -414,6 +456,9 @@ void TestEle::valuesAgreeWithReference()
     QStringList problems;
     for (const Quantity &q : kQuantities) {
         const QString label = QString::fromLatin1(q.label);
+        // Figures brought to today's handbooks answer to their own source.
+        if (changedFigure(z, label))
+            continue;
         const QString shownText = labelText(ele, q.label);
         int shownDecimals = 0;
         const std::optional<double> shown = shownNumber(shownText, &shownDecimals);
@@ -432,8 +477,10 @@ void TestEle::valuesAgreeWithReference()
             const double unit = std::pow(10.0, -std::min(shownDecimals, referenceDecimals));
             const double tolerance = (q.rounded ? unit / 2 : unit) * (1 + 1e-9);
             const bool bracketed = cell.startsWith(QLatin1Char('['));
+            // Electronegativities carry the digits the handbooks print.
+            const bool digits = label != QLatin1String("elek_lbl") || shownDecimals == referenceDecimals;
             if (std::abs(*shown - *expected) <= tolerance
-                && bracketed == shownText.trimmed().startsWith(QLatin1Char('[')))
+                && bracketed == shownText.trimmed().startsWith(QLatin1Char('[')) && digits)
                 agrees = true;
         }
         const char *exception = exceptionFor(z, label);
@@ -453,22 +500,90 @@ void TestEle::valuesAgreeWithReference()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
-void TestEle::numbersUseDecimalComma()
+void TestEle::changedFiguresFollowTheirSource_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("figure");
+    QTest::addColumn<QString>("old");
+    QTest::addColumn<QString>("source");
+    for (const ChangedFigure &f : changedFigures())
+        QTest::addRow("%d %s", f.z, qPrintable(f.label))
+            << f.z << f.label << f.shown << f.figure << f.old << f.source;
+    QVERIFY(!changedFigures().isEmpty());
+}
+
+void TestEle::changedFiguresFollowTheirSource()
+{
+    QFETCH(int, z);
+    QFETCH(QString, label);
+    QFETCH(QString, shown);
+    QFETCH(double, figure);
+    QFETCH(QString, old);
+    QFETCH(QString, source);
+    forms::EleForm *ele = open(buttonOf(z).toLatin1().constData());
+    QVERIFY(ele);
+    QCOMPARE(labelText(ele, label.toLatin1().constData()), shown + QStringLiteral(" °C"));
+    QVERIFY(shown != old);
+    // The shown figure is the source's, rounded to whole degrees (estimates
+    // in brackets: to the nearest degree of the estimate).
+    const std::optional<double> number = shownNumber(shown);
+    QVERIFY(number);
+    QVERIFY2(std::abs(*number - figure) <= 0.5 + 1e-9, qPrintable(source));
+}
+
+// Every value in the table's notation: German decimal commas, a dash without
+// a unit where no value is known; and every mark beside a temperature and the
+// gases' own unit explained in the window.
+void TestEle::everyValueInTheTablesNotation()
 {
     static const QRegularExpression decimalPoint(QStringLiteral("\\d\\.\\d"));
+    struct Mark {
+        QString inValue; // how it stands in a value
+        QString inLegend; // how the legend names it
+    };
+    const Mark marks[] = {{QStringLiteral("p °C"), QStringLiteral("p: nur unter Druck")},
+        {QStringLiteral("subl. °C"), QStringLiteral("subl.: sublimiert")},
+        {QStringLiteral(") °C"), QStringLiteral("( ): geschätzt")}};
+    QSet<QString> marksShown;
+    bool gasShown = false;
     QStringList problems;
     for (const QPushButton *b : main_->findChildren<QPushButton *>()) {
         if (b->property("atomicNumber").toInt() <= 0)
             continue;
         forms::EleForm *ele = open(b->objectName().toLatin1().constData());
         QVERIFY(ele);
-        for (const Quantity &q : kQuantities)
-            if (const QString text = labelText(ele, q.label); text.contains(decimalPoint))
-                problems << b->objectName() + QLatin1Char(' ') + QLatin1String(q.label) + QStringLiteral(": ")
-                        + text;
+        for (const Quantity &q : kQuantities) {
+            const QString text = labelText(ele, q.label);
+            const QString where
+                = b->objectName() + QLatin1Char(' ') + QLatin1String(q.label) + QStringLiteral(": ");
+            if (text.contains(decimalPoint))
+                problems << where + text;
+            if (text.trimmed().isEmpty() || text.startsWith(QStringLiteral("- "))
+                || text.contains(QStringLiteral(" - ")))
+                problems << where + QLatin1Char('"') + text + QLatin1Char('"');
+            for (const Mark &m : marks)
+                if (text.endsWith(m.inValue)) {
+                    marksShown.insert(m.inLegend);
+                    if (!labelText(ele, "lbl_zeichen").contains(m.inLegend))
+                        problems << where + text + QStringLiteral(" without its legend");
+                }
+            if (text.contains(QStringLiteral("g*l^-1"))) {
+                gasShown = true;
+                // The caption names g*cm^-3 at 25 °C; the note says what holds for gases.
+                const QString note = labelText(ele, "lbl_gasdichte");
+                if (!note.contains(QStringLiteral("g*l^-1")) || !note.contains(QStringLiteral("0 °C"))
+                    || control<QLabel>(ele, "Label1", 7)->toolTip() != note)
+                    problems << where + text + QStringLiteral(" without the gases' note");
+            }
+        }
         cleanup();
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    // The table has values with each mark, and gases.
+    QCOMPARE(marksShown.size(), qsizetype(std::size(marks)));
+    QVERIFY(gasShown);
 }
 
 QTEST_MAIN(TestEle)

@@ -82,6 +82,9 @@ private slots:
     void notationOfEveryField();
     void descriptionParts();
     void joinsInsertNothing();
+    void textsSayWhatHoldsToday_data();
+    void textsSayWhatHoldsToday();
+    void noOutdatedWordingLeft();
     void selectingReplacesTheWholeRecord();
     void superheavyAgainstReference_data();
     void superheavyAgainstReference();
@@ -117,17 +120,17 @@ void TestElementData::rowsGivenInFull_data()
     QTest::addColumn<int>("z");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("Kohlenstoff") << 6
-                                 << QStringList {"Kohlenstoff (Graphit)", "C", "6", "12,011", "2,26", "3730",
-                                        "4830", "2,6", "He 2s^2 2p^2"};
+                                 << QStringList {"Kohlenstoff (Graphit)", "C", "6", "12,011", "2,26", "4489p",
+                                        "3825subl.", "2,55", "He 2s^2 2p^2"};
     QTest::newRow("Aluminium") << 13
                                << QStringList {"Aluminium", "Al", "13", "26,982", "2,7", " 660", " 2519",
-                                      "1,6", "Ne 3s^2 3p^1"};
+                                      "1,61", "Ne 3s^2 3p^1"};
     QTest::newRow("Argon") << 18
                            << QStringList {"Argon", "Ar", "18", "39,95", "1,784 g*l^-1", " -189", " -186", "",
                                   "Ne 3s^2 3p^6"};
     QTest::newRow("Arsen") << 33
                            << QStringList {"Arsen (grau)", "As", "33", "74,922", "5,72", "817p", "613subl.",
-                                  "2,2", "Ar 4s^2 3d^10 4p^3"};
+                                  "2,18", "Ar 4s^2 3d^10 4p^3"};
     QTest::newRow("Actinium") << 89
                               << QStringList {"Actinium", "Ac", "89", "[227]", "10", " 1050", " 3197", "1,1",
                                      "Rn 7s^2 6d^1"};
@@ -152,10 +155,12 @@ void TestElementData::specialValues_data()
     QTest::newRow("Calcium density") << 20 << 4 << "1,55";
     QTest::newRow("Kupfer density") << 29 << 4 << "8,96";
     QTest::newRow("Promethium density") << 61 << 4 << "7,26";
-    QTest::newRow("Bor melting") << 5 << 5 << "(2076)";
+    QTest::newRow("Bor melting") << 5 << 5 << "2077";
+    QTest::newRow("Helium melting") << 2 << 5 << "-272p";
+    QTest::newRow("Astat melting") << 85 << 5 << "(302)";
     QTest::newRow("Promethium melting") << 61 << 5 << "(1042)";
     QTest::newRow("Francium melting") << 87 << 5 << "(27)";
-    QTest::newRow("Protactinium melting") << 91 << 5 << "(1572)";
+    QTest::newRow("Protactinium melting") << 91 << 5 << "(1568)";
     QTest::newRow("Technetium boiling") << 43 << 6 << "(4265)";
     QTest::newRow("Promethium boiling") << 61 << 6 << "(3000)";
     QTest::newRow("Francium boiling") << 87 << 6 << "(677)";
@@ -163,7 +168,8 @@ void TestElementData::specialValues_data()
     QTest::newRow("Protactinium boiling") << 91 << 6 << "(4027)";
     QTest::newRow("Neptunium boiling") << 93 << 6 << "-";
     QTest::newRow("Neon electronegativity") << 10 << 7 << "-";
-    QTest::newRow("Dysprosium electronegativity") << 66 << 7 << "1,2";
+    QTest::newRow("Dysprosium electronegativity") << 66 << 7 << "1,22";
+    QTest::newRow("Tellur electronegativity") << 52 << 7 << "2,1";
     QTest::newRow("Plutonium configuration") << 94 << 8 << "Rn 5f^6 7s^2";
     QTest::newRow("Nobelium configuration") << 102 << 8 << "Rn 5f^14 7s^2";
     QTest::newRow("Palladium configuration") << 46 << 8 << "Kr 4d^10";
@@ -185,9 +191,15 @@ void TestElementData::notationOfEveryField()
     const QRegularExpression bracketed(QStringLiteral("^\\[\\d{2,3}\\]$"));
     const QRegularExpression density(QStringLiteral("^\\d{1,2}(,\\d{1,3})?$"));
     const QRegularExpression gasDensity(QStringLiteral("^\\d,\\d{1,4}g\\*l\\^-1$"));
-    const QRegularExpression temperature(QStringLiteral("^ ?-?\\d{1,4}$"));
+    // A melting point may carry "p" (only under pressure), a boiling point
+    // "subl." (sublimes); only helium, carbon and arsenic need them.
+    const QRegularExpression melting(QStringLiteral("^ ?-?\\d{1,4}p?$"));
+    const QRegularExpression boiling(QStringLiteral("^ ?-?\\d{1,4}(subl\\.)?$"));
+    const QSet<int> marked = {2, 6, 33};
     const QRegularExpression parenthesised(QStringLiteral("^\\(\\d{2,4}\\)$"));
-    const QRegularExpression electronegativity(QStringLiteral("^\\d,\\d$"));
+    // As the handbooks print Pauling's values: two decimals, one where the
+    // scale gives no more.
+    const QRegularExpression electronegativity(QStringLiteral("^\\d,\\d{1,2}$"));
     const QRegularExpression subshell(QStringLiteral("^[1-7][spdf]\\^\\d{1,2}$"));
     const QSet<QString> cores = {"He", "Ne", "Ar", "Kr", "Xe", "Rn"};
     const QSet<QString> oddConfigurations = {"Rn 5f^6 7s^2", "Rn 5f^14 7s^2", "Kr 4d^10"};
@@ -214,11 +226,14 @@ void TestElementData::notationOfEveryField()
             QVERIFY2(density.match(d).hasMatch(), qPrintable(where + d));
 
         // Temperatures: blanks only where the table has them, both fields alike.
-        for (const QString &t : {q(r.schmelzpunkt), q(r.siedepunkt)}) {
-            if (t == QLatin1String("-") || parenthesised.match(t).hasMatch() || z == 33)
+        for (const auto &[t, notation] :
+            {std::pair(q(r.schmelzpunkt), &melting), std::pair(q(r.siedepunkt), &boiling)}) {
+            if (t == QLatin1String("-") || parenthesised.match(t).hasMatch())
                 continue;
-            QVERIFY2(temperature.match(t).hasMatch(), qPrintable(where + t));
+            QVERIFY2(notation->match(t).hasMatch(), qPrintable(where + t));
             QCOMPARE(t.startsWith(QLatin1Char(' ')), leadingBlanks.contains(z));
+            if (!marked.contains(z))
+                QVERIFY2(t.back().isDigit(), qPrintable(where + t));
         }
         QCOMPARE(r.schmelzpunkt == "-", z >= 104);
         QCOMPARE(r.siedepunkt == "-", z >= 99 || z == 93 || z == 97 || z == 98);
@@ -298,20 +313,76 @@ void TestElementData::descriptionParts()
     QCOMPARE(q(elementRecord(1).beschr5), QStringLiteral(" "));
     QCOMPARE(q(elementRecord(6).beschr1),
         QStringLiteral("Diamant: Dichte 3,51g*cm^-3; Schmelztemperatur > 3550°C"));
-    QCOMPARE(joinedDescription(elementRecord(61)),
-        QStringLiteral("Promethium ist ein künstlich hergestelltes, radioaktives metallisches Element. "));
 }
 
 void TestElementData::joinsInsertNothing()
 {
+    // Hydrogen's first part carries the blank after its last sentence.
     const ElementRecord &h = elementRecord(1);
-    QVERIFY(q(h.beschr1).endsWith(QStringLiteral("farblos.")));
+    QVERIFY(q(h.beschr1).endsWith(QStringLiteral("farblos. ")));
     QVERIFY(q(h.beschr2).startsWith(QStringLiteral("Man kennt")));
-    QVERIFY(joinedDescription(h).contains(QStringLiteral("farblos.Man kennt")));
+    QVERIFY(joinedDescription(h).contains(QStringLiteral("farblos. Man kennt")));
     // Carbon's first part ends with the diamond's figure, its second begins
     // with the full stop after it.
     QVERIFY(
         joinedDescription(elementRecord(6)).contains(QStringLiteral("> 3550°C. Graphit, die beständigste")));
+}
+
+// Statements that stopped being true, each with what the description says
+// now and the wording that must be gone.
+void TestElementData::textsSayWhatHoldsToday_data()
+{
+    QTest::addColumn<int>("z");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("gone");
+    QTest::newRow("hydrogen: isotopes made beyond the natural three")
+        << 1 << QStringList {"drei natürliche Isotope", "Schwerere Isotope wurden nur künstlich erzeugt"}
+        << "Man kennt drei Isotope";
+    QTest::newRow("terbium: energy-saving lamps off the EU market since 2023")
+        << 65 << QStringList {"dienten als Leuchtstoffe", "seit 2023"} << "dienen als";
+    QTest::newRow("promethium: discovered 1945 at Oak Ridge, traces in uranium ores")
+        << 61 << QStringList {"Marinsky", "Glendenin", "Coryell", "1945", "Oak Ridge", "Spuren in Uranerzen"}
+        << "künstlich hergestelltes, radioaktives metallisches Element";
+    QTest::newRow("iridium: the boundary's present name")
+        << 77 << QStringList {"Kreide-Paläogen-Grenze"} << "Tertiär";
+    QTest::newRow("mercury: dental amalgam banned in the EU since 2025")
+        << 80 << QStringList {"diente lange für Zahnfüllungen", "seit dem 1. Januar 2025"}
+        << "etwa für Zahnfüllungen";
+    QTest::newRow("mercury: fluorescent lamps are history")
+        << 80 << QStringList {"leuchtete in Leuchtstoff"} << "Quecksilberdampf leuchtet ";
+    QTest::newRow("plutonium: Pluto a dwarf planet since 2006")
+        << 94 << QStringList {"damals als neunter Planet", "seit 2006", "Zwergplaneten"}
+        << "dem Planeten Pluto";
+    QTest::newRow("lawrencium: Berkeley and Dubna credited jointly in 1992; 266Lr lives about 11 h")
+        << 103 << QStringList {"Berkeley", "Dubna", "IUPAC", "IUPAP", "1992", "Lawrencium-266", "elf Stunden"}
+        << "Alle Isotope sind kurzlebig";
+    QTest::newRow("flerovium: the 1998 event never confirmed")
+        << 114 << QStringList {"Dezember 1998", "nie bestätigt", "späteren Versuchen", "Livermore"}
+        << "beobachteten im Dezember 1998";
+}
+
+void TestElementData::textsSayWhatHoldsToday()
+{
+    QFETCH(int, z);
+    QFETCH(QStringList, present);
+    QFETCH(QString, gone);
+    const QString text = joinedDescription(elementRecord(z));
+    for (const QString &p : present)
+        QVERIFY2(text.contains(p), qPrintable(p));
+    QVERIFY2(!text.contains(gone), qPrintable(gone));
+}
+
+// Wording that no description may use any more: one spelling of the
+// half-life, today's name of the Cretaceous-Paleogene boundary, and the
+// equilibrium arrow instead of the double arrow of logic.
+void TestElementData::noOutdatedWordingLeft()
+{
+    const QStringList outdated = {"Halbwertzeit", "Kreide und Tertiär", "Kreide-Tertiär", "⇔", "<=>"};
+    for (int z = 1; z <= kElementCount; ++z) {
+        const QString text = joinedDescription(elementRecord(z));
+        for (const QString &word : outdated)
+            QVERIFY2(!text.contains(word), qPrintable(QStringLiteral("Z=%1: %2").arg(z).arg(word)));
+    }
 }
 
 void TestElementData::selectingReplacesTheWholeRecord()
