@@ -135,44 +135,49 @@ const std::array<Phrase, 53> kSPhrases = exactly<53, Phrase>({
     { .number = 62, .text = "Bei Verschlucken kein Erbrechen herbeiführen. Sofort ärztlichen Rat einholen und Verpackung oder dieses Etikett vorzeigen" },
 });
 
-// From the most negative to the most positive potential; E° in volts.
+// Every row is a reduction, Ox + z e⁻ ⇌ Red, since a standard potential
+// belongs to the reduction. The potentials are those of the CRC Handbook of
+// Chemistry and Physics (97th edition, 2016, "Electrochemical Series"), at
+// 25 °C and 101,325 kPa, rounded to two decimals; the rows stand in the order
+// of the unrounded figures, so PbO₂/PbSO₄ (1,6913 V) comes before Au⁺/Au
+// (1,692 V), though both read 1,69.
 const std::array<HalfReaction, kSeriesRows> kElectrochemicalSeries = exactly<kSeriesRows, HalfReaction>({
     { .left = "Li⁺ + e⁻", .right = "Li(s)", .potential = "-3,04" },  // 1
-    { .left = "Ca + 2OH⁻", .right = "Ca(OH)₂ + 2e⁻", .potential = "-3,03" },  // 2
-    { .left = "K⁺ + e⁻", .right = "K(s)", .potential = "-2,92" },  // 3
-    { .left = "Ba²⁺ + 2e⁻", .right = "Ba(s)", .potential = "-2,90" },  // 4
+    { .left = "Ca(OH)₂ + 2e⁻", .right = "Ca + 2OH⁻", .potential = "-3,02" },  // 2
+    { .left = "K⁺ + e⁻", .right = "K(s)", .potential = "-2,93" },  // 3
+    { .left = "Ba²⁺ + 2e⁻", .right = "Ba(s)", .potential = "-2,91" },  // 4
     { .left = "Ca²⁺ + 2e⁻", .right = "Ca(s)", .potential = "-2,87" },  // 5
     { .left = "Na⁺ + e⁻", .right = "Na(s)", .potential = "-2,71" },  // 6
-    { .left = "Mg + 2OH⁻", .right = "Mg(OH)₂ + 2e⁻", .potential = "-2,69" },  // 7
-    { .left = "Mg²⁺ + 2e⁻", .right = "Mg(s)", .potential = "-2,36" },  // 8
+    { .left = "Mg(OH)₂ + 2e⁻", .right = "Mg + 2OH⁻", .potential = "-2,69" },  // 7
+    { .left = "Mg²⁺ + 2e⁻", .right = "Mg(s)", .potential = "-2,37" },  // 8
     { .left = "Al³⁺ + 3e⁻", .right = "Al(s)", .potential = "-1,66" },  // 9
     { .left = "Zn²⁺ + 2e⁻", .right = "Zn(s)", .potential = "-0,76" },  // 10
     { .left = "Cr³⁺ + 3e⁻", .right = "Cr(s)", .potential = "-0,74" },  // 11
-    { .left = "Fe²⁺ + 2e⁻", .right = "Fe(s)", .potential = "-0,41" },  // 12
+    { .left = "Fe²⁺ + 2e⁻", .right = "Fe(s)", .potential = "-0,45" },  // 12
     { .left = "Cd²⁺ + 2e⁻", .right = "Cd(s)", .potential = "-0,40" },  // 13
     { .left = "PbSO₄(s) + 2e⁻", .right = "Pb(s) + SO₄²⁻", .potential = "-0,36" },  // 14
-    { .left = "Ni²⁺ + 2e⁻", .right = "Ni(s)", .potential = "-0,23" },  // 15
-    { .left = "Cu + 2OH⁻", .right = "Cu(OH)₂ + 2e⁻", .potential = "-0,22" },  // 16
+    { .left = "Ni²⁺ + 2e⁻", .right = "Ni(s)", .potential = "-0,26" },  // 15
+    { .left = "Cu(OH)₂ + 2e⁻", .right = "Cu + 2OH⁻", .potential = "-0,22" },  // 16
     { .left = "Sn²⁺ + 2e⁻", .right = "Sn(s)", .potential = "-0,14" },  // 17
     { .left = "Pb²⁺ + 2e⁻", .right = "Pb(s)", .potential = "-0,13" },  // 18
-    { .left = "Fe³⁺ + 3e⁻", .right = "Fe(s)", .potential = "-0,02" },  // 19
+    { .left = "Fe³⁺ + 3e⁻", .right = "Fe(s)", .potential = "-0,04" },  // 19
     { .left = "2H⁺ + 2e⁻", .right = "H₂(g)", .potential = "0,00" },  // 20
-    { .left = "Cu²⁺ + 2e⁻", .right = "Cu(s)", .potential = "0,35" },  // 21
+    { .left = "Cu²⁺ + 2e⁻", .right = "Cu(s)", .potential = "0,34" },  // 21
     { .left = "O₂(g) + 2H₂O + 4e⁻", .right = "4OH⁻", .potential = "0,40" },  // 22
-    { .left = "H₂O₂", .right = "O₂ + 2H⁺ + 2e⁻", .potential = "0,682" },  // 23
+    { .left = "O₂ + 2H⁺ + 2e⁻", .right = "H₂O₂", .potential = "0,70" },  // 23
     { .left = "Fe³⁺ + e⁻", .right = "Fe²⁺", .potential = "0,77" },  // 24
     { .left = "Ag⁺ + e⁻", .right = "Ag(s)", .potential = "0,80" },  // 25
     { .left = "Hg²⁺ + 2e⁻", .right = "Hg(l)", .potential = "0,85" },  // 26
     { .left = "Br₂(l) + 2e⁻", .right = "2Br⁻", .potential = "1,07" },  // 27
-    { .left = "Pt²⁺ + 2e⁻", .right = "Pt(s)", .potential = "1,20" },  // 28
+    { .left = "Pt²⁺ + 2e⁻", .right = "Pt(s)", .potential = "1,18" },  // 28
     { .left = "O₂(g) + 4H⁺ + 4e⁻", .right = "2H₂O", .potential = "1,23" },  // 29
     { .left = "Cl₂(g) + 2e⁻", .right = "2Cl⁻", .potential = "1,36" },  // 30
-    { .left = "Au³⁺ + 2e⁻", .right = "Au⁺", .potential = "1,41" },  // 31
+    { .left = "Au³⁺ + 2e⁻", .right = "Au⁺", .potential = "1,40" },  // 31
     { .left = "PbO₂(s) + 4H⁺ + 2e⁻", .right = "Pb²⁺ + 2H₂O", .potential = "1,46" },  // 32
-    { .left = "Au⁺ + e⁻", .right = "Au(s)", .potential = "1,68" },  // 33
-    { .left = "PbO₂(s) + 4H⁺ + SO₄²⁻ + 2e⁻", .right = "PbSO₄(s) + 2H₂O", .potential = "1,69" },  // 34
-    { .left = "H₂O₂ + 2H⁺ + 2e⁻", .right = "2H₂O", .potential = "1,776" },  // 35
-    { .left = "O₂ + H₂O", .right = "O₃ + 2H⁺ + 2e⁻", .potential = "2,07" },  // 36
+    { .left = "PbO₂(s) + 4H⁺ + SO₄²⁻ + 2e⁻", .right = "PbSO₄(s) + 2H₂O", .potential = "1,69" },  // 33
+    { .left = "Au⁺ + e⁻", .right = "Au(s)", .potential = "1,69" },  // 34
+    { .left = "H₂O₂ + 2H⁺ + 2e⁻", .right = "2H₂O", .potential = "1,78" },  // 35
+    { .left = "O₃ + 2H⁺ + 2e⁻", .right = "O₂ + H₂O", .potential = "2,08" },  // 36
     { .left = "F₂(g) + 2e⁻", .right = "2F⁻", .potential = "2,87" },  // 37
 });
 // clang-format on

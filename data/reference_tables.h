@@ -15,8 +15,10 @@ struct Phrase {
 extern const std::array<Phrase, 64> kRPhrases;
 extern const std::array<Phrase, 53> kSPhrases;
 
-// One half-reaction: left side, right side and standard potential in volts,
-// written as shown (decimal comma). Formulas use Unicode sub- and superscripts.
+// One half-reaction, written as a reduction: the oxidised form with the
+// electrons it takes up on the left, the reduced form on the right, and the
+// standard potential in volts as shown (decimal comma, two decimals).
+// Formulas use Unicode sub- and superscripts.
 struct HalfReaction {
     std::string_view left;
     std::string_view right;
@@ -26,5 +28,7 @@ struct HalfReaction {
 inline constexpr int kSeriesRows = 37;
 inline constexpr int kSeriesLeftRows = 18; // rows 1-18 form the left table
 extern const std::array<HalfReaction, kSeriesRows> kElectrochemicalSeries;
+// The arrow between the two sides of every reaction the program writes.
+inline constexpr std::string_view kEquilibriumArrow = "⇌";
 
 } // namespace kemora

@@ -42,6 +42,11 @@ constexpr Control kControls[] = {
     {Kind::Label, "Label2", 0, 4, 5280, 600, 480, 195, "E° in V", kStandardFont, AutoSize},
     {Kind::Label, "Label2", 1, 5, 11040, 600, 480, 195, "E° in V", kStandardFont, AutoSize},
     {Kind::Button, "Command1", -1, 3, 3840, 6360, 1815, 375, "&OK", kStandardFont, Close},
+    // Where the figures come from.
+    {Kind::Label, "lbl_quelle", -1, -1, 6000, 6420, 5775, 450,
+     "Standardpotentiale bei 25 °C nach dem CRC-Handbuch, 97. Auflage (2016), auf zwei Dezimalen "
+     "gerundet.",
+     kStandardFont, WordWrap},
 };
 // clang-format on
 
@@ -370,7 +375,7 @@ QString SeriesTable::cellText(int row, int column) const
         return {};
     const HalfReaction &r = rows_[static_cast<std::size_t>(row)];
     if (column == 0)
-        return qs(r.left) + QStringLiteral(" ⇔ ") + qs(r.right);
+        return qs(r.left) + QLatin1Char(' ') + qs(kEquilibriumArrow) + QLatin1Char(' ') + qs(r.right);
     return qs(r.potential);
 }
 
@@ -488,8 +493,8 @@ void SeriesTable::paintEvent(QPaintEvent *)
     const qreal potentialX = kPotentialColumn * w;
     painter.setPen(Qt::black);
     painter.setFont(tableFont(kTextSize));
-    // The serif face has no double arrow; the fallback's is small, so it is
-    // drawn larger to read as clearly as the formulas.
+    // The serif face has no equilibrium arrow; the fallback's is small, so it
+    // is drawn larger to read as clearly as the formulas.
     QFont arrowFont = tableFont(20);
     arrowFont.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")});
     int top = 0;
@@ -497,7 +502,7 @@ void SeriesTable::paintEvent(QPaintEvent *)
         drawFormula(painter, qs(r.left), 2, top, arrowX - 6, smallerType(r) ? kSmallerSize : kTextSize);
         painter.setFont(arrowFont);
         painter.drawText(QRectF(arrowX, top, rightX - arrowX, kRowPitch), Qt::AlignLeft | Qt::AlignVCenter,
-            QStringLiteral("⇔"));
+            qs(kEquilibriumArrow));
         painter.setFont(tableFont(kTextSize));
         drawFormula(painter, qs(r.right), rightX, top, potentialX - rightX - 4, kTextSize);
         painter.drawText(QRectF(potentialX, top, w - potentialX, kRowPitch), Qt::AlignLeft | Qt::AlignVCenter,

@@ -10,7 +10,7 @@
 namespace kemora::forms {
 
 // One table of the series, drawn at the top left of its picture box in four
-// columns: left side, "⇔", right side, potential. A screen reader finds it as
+// columns: left side, "⇌", right side, potential. A screen reader finds it as
 // a table of two columns, the half-reaction and E°; with the focus, the arrow
 // keys move a marked row (read out as its cells) and Ctrl+C copies the
 // table as text.

@@ -116,6 +116,8 @@ private slots:
     void phraseWindows();
     void tabsAlignColumns();
     void seriesTables();
+    void seriesFollowsTheHandbook();
+    void seriesNoteNamesItsSource();
     void formulasGetRealSubAndSuperscripts();
     void seriesLegibleWithinColumns_data();
     void seriesLegibleWithinColumns();
@@ -221,7 +223,10 @@ void TestTablesAbout::seriesTables()
     QCOMPARE(left->rows().size(), std::size_t(18));
     QCOMPARE(right->rows().size(), std::size_t(19));
     QCOMPARE(QString::fromUtf8(left->rows().back().potential.data()), QStringLiteral("-0,13"));
-    QCOMPARE(QString::fromUtf8(right->rows().front().potential.data()), QStringLiteral("-0,02"));
+    QCOMPARE(QString::fromUtf8(right->rows().front().potential.data()), QStringLiteral("-0,04"));
+    // What a screen reader and the clipboard get: the equilibrium arrow.
+    QCOMPARE(left->cellText(0, 0), QStringLiteral("Li⁺ + e⁻ ⇌ Li(s)"));
+    QCOMPARE(right->cellText(1, 1), QStringLiteral("0,00"));
     QCOMPARE(left->tableSize(), QSize(375, 343));
     QCOMPARE(right->tableSize(), QSize(373, 359));
     // Drawn as black text on white within the table, the box's colour beyond it.
@@ -235,6 +240,57 @@ void TestTablesAbout::seriesTables()
     QVERIFY(dark > 50);
     clickButton(w, "Command1");
     QVERIFY(!app::windows()[app::Window::spannung].get());
+}
+
+// The series against the handbook's table (fixtures/standard_potentials.tsv):
+// every row a reduction with the electrons on the left, the potential the
+// handbook's rounded to two decimals, the rows in the order of the unrounded
+// figures.
+void TestTablesAbout::seriesFollowsTheHandbook()
+{
+    const QList<QStringList> lines = fixtureLines(QStringLiteral("standard_potentials.tsv"));
+    QCOMPARE(lines.value(0), (QStringList {"oxidised", "reduced", "potential_V"}));
+    const QList<QStringList> handbook = lines.mid(1);
+    QCOMPARE(handbook.size(), qsizetype(kSeriesRows));
+    static const QRegularExpression twoDecimals(QStringLiteral("^-?\\d,\\d\\d$"));
+    double previous = -1e9;
+    for (int row = 0; row < kSeriesRows; ++row) {
+        const HalfReaction &r = kElectrochemicalSeries.at(std::size_t(row));
+        const QStringList &h = handbook.at(row);
+        const QString where = QStringLiteral("row %1: ").arg(row + 1);
+        QCOMPARE(forms::qs(r.left), h.at(0));
+        QCOMPARE(forms::qs(r.right), h.at(1));
+        QVERIFY2(forms::qs(r.left).contains(QStringLiteral("e⁻"))
+                && !forms::qs(r.right).contains(QStringLiteral("e⁻")),
+            qPrintable(where + QStringLiteral("not written as a reduction")));
+        const double figure = h.at(2).toDouble();
+        QVERIFY2(figure >= previous, qPrintable(where + QStringLiteral("out of order")));
+        previous = figure;
+        const QString shown = forms::qs(r.potential);
+        QVERIFY2(twoDecimals.match(shown).hasMatch(), qPrintable(where + shown));
+        // Rounded half away from zero, as the handbook's figures are meant
+        // (0.695 is 0,70, whatever its binary neighbour).
+        const double hundredths = std::round(figure * 100 * (1 + 1e-12));
+        QString expected
+            = QString::number(hundredths / 100, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+        if (expected == QLatin1String("-0,00"))
+            expected = QStringLiteral("0,00");
+        QCOMPARE(shown, expected);
+    }
+}
+
+void TestTablesAbout::seriesNoteNamesItsSource()
+{
+    forms::FormWindow *w = open("mnuSpannung");
+    auto *note = control<QLabel>(w, "lbl_quelle");
+    QVERIFY(note->text().contains(QStringLiteral("CRC-Handbuch, 97. Auflage")));
+    QVERIFY(note->text().contains(QStringLiteral("zwei Dezimalen")));
+    // The whole note is seen: its lines fit its height and the window.
+    QVERIFY2(note->heightForWidth(note->width()) <= note->height(),
+        qPrintable(QStringLiteral("%1 px of text in %2 px")
+                       .arg(note->heightForWidth(note->width()))
+                       .arg(note->height())));
+    QVERIFY(QRect(QPoint(0, 0), w->size()).contains(QRect(note->mapTo(w, QPoint(0, 0)), note->size())));
 }
 
 void TestTablesAbout::formulasGetRealSubAndSuperscripts()
@@ -295,7 +351,7 @@ void TestTablesAbout::seriesLegibleWithinColumns()
         std::sort(items.begin(), items.end(),
             [](const auto &a, const auto &b) { return a.origin.x() < b.origin.x(); });
         const auto arrow = std::find_if(
-            items.begin(), items.end(), [](const auto &i) { return i.text.contains(QStringLiteral("⇔")); });
+            items.begin(), items.end(), [](const auto &i) { return i.text.contains(QStringLiteral("⇌")); });
         QVERIFY2(arrow != items.end(), qPrintable(QStringLiteral("row %1 has no arrow").arg(row)));
         const TextRecorder::Item &potential = items.back();
         const QList<TextRecorder::Item> left(items.begin(), arrow);
