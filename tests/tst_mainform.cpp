@@ -32,6 +32,8 @@ private slots:
     void focusChain();
     void labels_data();
     void labels();
+    void groupNumbers_data();
+    void groupNumbers();
     void etchedRuleAndConnectors();
     void menuTree_data();
     void menuTree();
@@ -381,6 +383,52 @@ void TestMainForm::labels()
     QFETCH(int, index);
     QFETCH(QString, text);
     QCOMPARE(labelText(main_, name.toLatin1().constData(), index), text);
+}
+
+// The IUPAC group numbers, each over the column of its group: the column is
+// found by the element that heads the group in period 1 to 4, and the number
+// stands beneath the Roman numeral of the group, clear of every button.
+void TestMainForm::groupNumbers_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("roman");
+    QTest::addColumn<int>("romanIndex");
+    const char *const heads[] = {
+        "h", "be", "sc", "ti", "v", "cr", "mn", "fe", "co", "ni", "cu", "zn", "b", "c", "n", "o", "f", "he"};
+    for (int group = 1; group <= 18; ++group) {
+        const bool subgroup = group >= 3 && group <= 12;
+        QTest::addRow("%d", group) << group << QString::fromLatin1(heads[group - 1])
+                                   << (subgroup ? "Label9" : "Label5")
+                                   << (subgroup            ? -1
+                                              : group <= 2 ? 0
+                                                           : 1);
+    }
+}
+
+void TestMainForm::groupNumbers()
+{
+    QFETCH(int, group);
+    QFETCH(QString, head);
+    QFETCH(QString, roman);
+    QFETCH(int, romanIndex);
+    QLabel *number = control<QLabel>(main_, "lbl_gruppe", group);
+    QCOMPARE(number->text(), QString::number(group));
+    const QLabel *numeral = control<QLabel>(main_, roman.toLatin1().constData(), romanIndex);
+    // The same type as the Roman numerals.
+    QCOMPARE(number->font(), numeral->font());
+    const QPushButton *top = main_->findChild<QPushButton *>(head);
+    QVERIFY(top);
+    const QRect shown = number->geometry();
+    QCOMPARE(shown.center().x(), top->geometry().center().x());
+    QCOMPARE(number->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    // Below the numerals' line of text, above the column's first button.
+    QVERIFY(shown.top() >= numeral->geometry().top() + numeral->fontMetrics().height());
+    QVERIFY(shown.top() + number->fontMetrics().height() <= top->geometry().top());
+    for (const QPushButton *b : main_->findChildren<QPushButton *>())
+        QVERIFY2(!b->geometry().intersects(
+                     QRect(shown.topLeft(), QSize(shown.width(), number->fontMetrics().height()))),
+            qPrintable(b->objectName()));
 }
 
 void TestMainForm::etchedRuleAndConnectors()
