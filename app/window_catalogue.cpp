@@ -48,7 +48,7 @@ WindowCatalogue makeCatalogue()
             .controls = forms::EleForm::controls(), .lines = {}, .closeButtonKeepsReference = false},
          OpenedBy::ElementButton, &make<forms::EleForm>},
         {Window::verbauswahl, {
-            .objectName = "verbauswahl", .title = "Verbindung auswählen", .clientWidth = 11340, .clientHeight = 6735,
+            .objectName = "verbauswahl", .title = "Verbindung auswählen", .clientWidth = 11340, .clientHeight = 12150,
             .flags = kMinMax, .fixedFrame = false, .icon = forms::picture::mainIcon, .background = {},
             .placement = Placement::CentreOverOwner, .position = {},
             .controls = forms::Verbauswahl::controls(), .lines = forms::Verbauswahl::lines(), .closeButtonKeepsReference = false},

@@ -1,7 +1,8 @@
 // The hazard statements (H, and the EU's own EUH) and the precautionary
 // statements (P) that have stood on labels in the EU since the R- and
 // S-phrases went out of use: code, German text as shown, and the group the
-// regulation files them under.
+// regulation files them under. The wording and its few editorial rules are
+// described at the head of data/h_statements.tsv.
 #pragma once
 
 #include <array>
@@ -32,7 +33,7 @@ enum class GhsGroup {
 
 struct GhsStatement {
     std::string_view code; // "H318", "EUH014", "P303+P361+P353"
-    std::string_view text; // German, as a user reads it (see ghs_statements.cpp)
+    std::string_view text; // German, as a user reads it (see data/h_statements.tsv)
     GhsGroup group;
     // No longer a valid EU statement; kept so that an older label can still
     // be read, and only ever shown with kWithdrawnMark.
@@ -43,20 +44,6 @@ struct GhsStatement {
 std::string_view ghsGroupName(GhsGroup group);
 
 inline constexpr std::string_view kWithdrawnMark = "nicht mehr gültig";
-
-inline constexpr std::size_t kHStatementCount = 122;
-inline constexpr std::size_t kPStatementCount = 128;
-inline constexpr std::size_t kWithdrawnHStatementCount = 5;
-inline constexpr std::size_t kWithdrawnPStatementCount = 18;
-
-// The valid statements by code as the annexes number them, each combination
-// right after the single statement it begins with.
-extern const std::array<GhsStatement, kHStatementCount> kHStatements;
-extern const std::array<GhsStatement, kPStatementCount> kPStatements;
-
-// Withdrawn or annulled statements, in their former order.
-extern const std::array<GhsStatement, kWithdrawnHStatementCount> kWithdrawnHStatements;
-extern const std::array<GhsStatement, kWithdrawnPStatementCount> kWithdrawnPStatements;
 
 // What a screen reader says for an entry: "H318: Verursacht schwere
 // Augenschäden."; a withdrawn one says so after its code.
@@ -72,3 +59,11 @@ std::string spokenStatement(const GhsStatement &statement);
 std::optional<std::size_t> findStatement(std::span<const GhsStatement> list, std::string_view typed);
 
 } // namespace kemora
+
+// The tables themselves, made from data/h_statements.tsv and
+// data/p_statements.tsv at build time: kHStatements and kPStatements, the
+// valid statements by code as the annexes number them, each combination
+// right after the single statement it begins with; kWithdrawnHStatements and
+// kWithdrawnPStatements, the withdrawn or annulled ones in their former
+// order.
+#include "data/ghs_statement_table.h" // IWYU pragma: export

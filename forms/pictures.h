@@ -24,6 +24,11 @@ inline constexpr const char *aboutIcon = ":/icon_about" KEMORA_PICTURE_SUFFIX;
 // The same drawing on a square view box, for the window icon.
 inline constexpr const char *aboutIconSquare = ":/icon_about_square" KEMORA_PICTURE_SUFFIX;
 inline constexpr const char *elementIcon = ":/icon_element" KEMORA_PICTURE_SUFFIX;
+// The hazard pictogram GHS0n, n from 1 to 9.
+inline QString ghsPictogram(int n)
+{
+    return QStringLiteral(":/ghs0%1" KEMORA_PICTURE_SUFFIX).arg(n);
+}
 } // namespace picture
 
 // The size the picture is drawn at, in device-independent pixels.

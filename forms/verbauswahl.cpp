@@ -1,8 +1,13 @@
 #include "forms/verbauswahl.h"
 
+#include "forms/calendar.h"
+#include "forms/pictures.h"
+
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHash>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -47,6 +52,22 @@ constexpr Control kControls[] = {
     {Kind::Label, "fsbe", -1, -1, 8880, 4320, 2175, 255, {}, kValueFont},
     {Kind::TextBox, "Textfeld", -1, 13, 5520, 4680, 5535, 1935, {}, kStandardFont, ReadOnly | WordWrap},
     {Kind::Button, "Command1", -1, 25, 3480, 6120, 1335, 495, "&Kopieren"},
+    // The hazard label of the chosen compound, in a band below.
+    {Kind::Label, "lbl_kennz", -1, -1, 240, 6900, 4200, 240, "Kennzeichnung nach CLP-Verordnung", kCaptionFont, AutoSize},
+    {Kind::Picture, "ghs_bild", 0, -1, 240, 7260, 960, 960, {}},
+    {Kind::Picture, "ghs_bild", 1, -1, 1260, 7260, 960, 960, {}},
+    {Kind::Picture, "ghs_bild", 2, -1, 2280, 7260, 960, 960, {}},
+    {Kind::Picture, "ghs_bild", 3, -1, 3300, 7260, 960, 960, {}},
+    {Kind::Picture, "ghs_bild", 4, -1, 4320, 7260, 960, 960, {}},
+    {Kind::Label, "ghs_keine", -1, -1, 240, 7260, 5040, 960, {}, arial(9.75, true), WordWrap},
+    {Kind::Label, "lbl_signal", -1, -1, 5520, 7260, 1230, 240, "Signalwort:", kCaptionFont, AutoSize},
+    {Kind::Label, "signalwort", -1, -1, 6840, 7215, 3000, 330, {}, arial(12, true)},
+    {Kind::Label, "lbl_eintrag", -1, -1, 5520, 7680, 855, 240, "Eintrag:", kCaptionFont, AutoSize},
+    {Kind::Label, "eintrag", -1, -1, 6480, 7680, 4620, 480, {}, kValueFont, WordWrap},
+    {Kind::Label, "cmr", -1, -1, 5520, 8220, 5580, 480, {}, arial(9.75, true), WordWrap},
+    {Kind::TextBox, "ghs_text", -1, 14, 240, 8760, 10815, 2925, {}, kStandardFont, ReadOnly | WordWrap},
+    {Kind::Label, "quelle", -1, -1, 240, 11790, 10815, 255, "Quelle: VO (EG) Nr. 1272/2008, Anhang VI, i. d. F. der 23. ATP. "
+        "Ersetzt weder Sicherheitsdatenblatt noch Gefährdungsbeurteilung."},
 };
 
 // name, index, x1, y1, x2, y2, colour, width
@@ -55,6 +76,8 @@ constexpr Line kLines[] = {
     {"Line2", -1, 0, 720, 11640, 720, LineColor::WindowBackground, 2},
     {"Line3", -1, 5160, 960, 5160, 6600},
     {"Line4", -1, 5160, 960, 5160, 6600, LineColor::WindowBackground, 2},
+    {"Line5", -1, 0, 6780, 11640, 6780},
+    {"Line6", -1, 0, 6780, 11640, 6780, LineColor::WindowBackground, 2},
 };
 // clang-format on
 
@@ -87,6 +110,99 @@ constexpr int kReadingOrder[] = {0, 3, 1, 2, 5, 7, 9, 8, 6, 4};
 QString joined(const CompoundRecord &r)
 {
     return qs(r.text1) + qs(r.text2);
+}
+
+// The German names of the pictograms GHS01 to GHS09.
+constexpr const char *kPictogramNames[kPictogramCount] = {
+    QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", "Explodierende Bombe"),
+    QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", "Flamme"),
+    QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", "Flamme über einem Kreis"),
+    QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", "Gasflasche"),
+    QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", "Ätzwirkung"),
+    QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", "Totenkopf mit gekreuzten Knochen"),
+    QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", "Ausrufezeichen"),
+    QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", "Gesundheitsgefahr"),
+    QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", "Umwelt"),
+};
+
+// What the marks of a minimum classification mean, for one, two and three stars.
+constexpr const char *kMarkMeanings[] = {
+    QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl",
+        "* Mindesteinstufung: Zeigen Daten eine schwerere Gefahr, muss der Lieferant strenger einstufen."),
+    QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl",
+        "** Der Expositionsweg ist nicht angegeben, weil nicht belegt ist, dass andere Wege ausscheiden."),
+    QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl",
+        "*** Aus der früheren Einstufung übertragen: Der Lieferant gibt die Wirkung auf Fruchtbarkeit "
+        "oder Entwicklung genauer an, wenn Daten dazu vorliegen."),
+};
+
+QString trLabel(const char *text)
+{
+    return QCoreApplication::translate("kemora::forms::Verbauswahl", text);
+}
+
+LabelDate labelDate(QDate day)
+{
+    return {day.year(), day.month(), day.day()};
+}
+
+QString longDate(LabelDate date)
+{
+    return QLocale(QLocale::German, QLocale::Germany)
+        .toString(QDate(date.year, date.month, date.day), QStringLiteral("d. MMMM yyyy"));
+}
+
+// "Eintrag 016-020-00-8", "über den Sammeleintrag „Bleiverbindungen“ (082-001-00-6)", …
+QString entryLine(const CompoundLabel &label, QDate today)
+{
+    const QString index = qs(label.indexNumber);
+    const QString name = qs(label.entryName);
+    QString line;
+    switch (label.entry) {
+    case LabelEntry::Own:
+        line = trLabel(QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", "Eintrag %1")).arg(index);
+        break;
+    case LabelEntry::Group:
+        line = trLabel(QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", "über den Sammeleintrag „%1“ (%2)"))
+                   .arg(name, index);
+        break;
+    case LabelEntry::ExcludedFromGroup:
+        line = trLabel(QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl",
+                           "vom Sammeleintrag „%1“ (%2) ausdrücklich ausgenommen"))
+                   .arg(name, index);
+        break;
+    case LabelEntry::IsomerOnly:
+        line = trLabel(QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", "eingestuft ist nur %1 (Eintrag %2)"))
+                   .arg(name, index);
+        break;
+    case LabelEntry::None:
+        line = trLabel(QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", "keiner in Anhang VI"));
+        break;
+    }
+    if (isComing(label, labelDate(today)))
+        line += trLabel(QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", ", gilt ab %1"))
+                    .arg(longDate(label.appliesFrom));
+    return line;
+}
+
+QString signalText(SignalWord signal)
+{
+    switch (signal) {
+    case SignalWord::Danger:
+        return trLabel(QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", "Gefahr"));
+    case SignalWord::Warning:
+        return trLabel(QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl", "Achtung"));
+    case SignalWord::None:
+        break;
+    }
+    return {};
+}
+
+QString noEntryText()
+{
+    return trLabel(QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl",
+        "Keine harmonisierte Einstufung nach CLP-Verordnung, Anhang VI. Die Kennzeichnung legt der "
+        "Hersteller fest: Etikett und Sicherheitsdatenblatt beachten."));
 }
 
 // Each entry keeps the slot it stands for, so that two entries of the same
@@ -129,6 +245,124 @@ QStringList entryTexts(const CompoundTable &table, bool byName)
 }
 
 } // namespace
+
+QString Verbauswahl::pictogramName(int pictogram)
+{
+    Q_ASSERT(pictogram >= 1 && pictogram <= kPictogramCount);
+    return QStringLiteral("GHS0%1 ").arg(pictogram) + tr(kPictogramNames[pictogram - 1]);
+}
+
+QString Verbauswahl::cmrMark(const CompoundLabel &label)
+{
+    if (!isCmrCategory1(label))
+        return {};
+    bool carcinogenic = false, mutagenic = false, reprotoxic = false;
+    for (const LabelStatement &s : statementsOf(label)) {
+        const std::string_view code = statementOf(s).code;
+        carcinogenic |= code.starts_with("H350");
+        mutagenic |= code == "H340";
+        reprotoxic |= code.starts_with("H360");
+    }
+    QStringList effects;
+    if (carcinogenic)
+        effects << tr("krebserzeugend");
+    if (mutagenic)
+        effects << tr("keimzellmutagen");
+    if (reprotoxic)
+        effects << tr("reproduktionstoxisch");
+    QString joinedEffects = effects.takeLast();
+    if (!effects.isEmpty())
+        joinedEffects = effects.join(QStringLiteral(", ")) + tr(" und ") + joinedEffects;
+    return tr("CMR-Stoff: %1, Kategorie 1A/1B").arg(joinedEffects);
+}
+
+QString Verbauswahl::labelDetails(const CompoundLabel &label, QDate today)
+{
+    QStringList lines;
+    const QString note = qs(label.note);
+    if (!classifies(label)) {
+        lines << noEntryText();
+        if (!note.isEmpty())
+            lines << note;
+        return lines.join(QLatin1Char('\n'));
+    }
+    if (isComing(label, labelDate(today))) {
+        lines << tr("Diese Einstufung gilt ab %1; sie darf schon vorher angewandt werden.")
+                     .arg(longDate(label.appliesFrom));
+        if (!note.isEmpty())
+            lines << note;
+        lines << tr("Bis dahin legt der Hersteller die Kennzeichnung fest: Etikett und Sicherheitsdatenblatt "
+                    "beachten.")
+              << QString();
+    }
+    std::array<bool, 3> marks {};
+    for (const LabelStatement &s : statementsOf(label)) {
+        const GhsStatement &statement = statementOf(s);
+        QString line = qs(statement.code);
+        if (s.minimumMarks > 0) {
+            line += QLatin1Char(' ') + QString(s.minimumMarks, QLatin1Char('*'));
+            marks[s.minimumMarks - 1u] = true;
+        }
+        line += QStringLiteral(": ") + qs(statement.text);
+        if (!s.detail.empty())
+            line += QStringLiteral(" (") + qs(s.detail) + QLatin1Char(')');
+        lines << line;
+    }
+    if (std::ranges::find(marks, true) != marks.end()) {
+        lines << QString();
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            if (marks[i])
+                lines << tr(kMarkMeanings[i]);
+    }
+    if (!note.isEmpty() && !isComing(label, labelDate(today)))
+        lines << QString() << note;
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Verbauswahl::labelText(const CompoundLabel &label, QDate today)
+{
+    QStringList lines;
+    lines << tr("Kennzeichnung nach CLP-Verordnung:");
+    if (pictogramCount(label) > 0) {
+        QStringList names;
+        for (std::uint8_t p : label.pictograms)
+            if (p != 0)
+                names << pictogramName(p);
+        lines << tr("Piktogramme: %1").arg(names.join(QStringLiteral(", ")));
+    }
+    if (label.signal != SignalWord::None)
+        lines << tr("Signalwort: %1").arg(signalText(label.signal));
+    lines << tr("Eintrag: %1").arg(entryLine(label, today));
+    if (const QString cmr = cmrMark(label); !cmr.isEmpty())
+        lines << cmr;
+    lines << labelDetails(label, today);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void Verbauswahl::showLabel(const CompoundLabel &label)
+{
+    const QDate day = today();
+    for (std::size_t i = 0; i < ui_.pictograms.size(); ++i) {
+        FormPicture *picture = ui_.pictograms[i];
+        const int p = label.pictograms[i];
+        picture->setVisible(p != 0);
+        picture->setPicture(p != 0 ? picture::ghsPictogram(p) : QString());
+        const QString name = p != 0 ? pictogramName(p) : QString();
+        picture->setToolTip(name);
+        picture->setAccessibleName(name);
+    }
+    ui_.noEntry->setText(classifies(label)
+            ? QString()
+            : tr("Keine harmonisierte Einstufung. Das heißt nicht, dass der Stoff "
+                 "ungefährlich ist."));
+    const QString signal = signalText(label.signal);
+    ui_.signalCaption->setVisible(!signal.isEmpty());
+    ui_.signal->setText(signal);
+    ui_.entryCaption->setVisible(true);
+    ui_.entry->setText(entryLine(label, day));
+    ui_.cmr->setText(cmrMark(label));
+    ui_.details->setPlainText(labelDetails(label, day));
+}
 
 void Verbauswahl::fillList(FormList *list, Key key)
 {
@@ -176,6 +410,25 @@ void Verbauswahl::bindControls()
     connect(ui_.lb_verb, &QListWidget::itemSelectionChanged, this, [this] { entryChosen(Key::Formula); });
     connect(
         bindControl<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &Verbauswahl::copyClicked);
+    for (std::size_t i = 0; i < ui_.pictograms.size(); ++i) {
+        ui_.pictograms[i] = bindControl<FormPicture>(this, "ghs_bild", static_cast<int>(i));
+        ui_.pictograms[i]->hide();
+    }
+    ui_.noEntry = bindControl<QLabel>(this, "ghs_keine");
+    ui_.signalCaption = bindControl<QLabel>(this, "lbl_signal");
+    ui_.signal = bindControl<QLabel>(this, "signalwort");
+    ui_.entryCaption = bindControl<QLabel>(this, "lbl_eintrag");
+    ui_.entry = bindControl<QLabel>(this, "eintrag");
+    ui_.cmr = bindControl<QLabel>(this, "cmr");
+    ui_.source = bindControl<QLabel>(this, "quelle");
+    ui_.details = bindControl<QPlainTextEdit>(this, "ghs_text");
+    ui_.details->setAccessibleName(tr("Gefahrenhinweise"));
+    ui_.cmr->setStyleSheet(QStringLiteral("color: #a00000"));
+    tieValueToCaption(ui_.signalCaption, ui_.signal);
+    tieValueToCaption(ui_.entryCaption, ui_.entry);
+    // Nothing is chosen yet: the captions wait for a label to name.
+    ui_.signalCaption->hide();
+    ui_.entryCaption->hide();
 }
 
 void Verbauswahl::loadStep()
@@ -211,9 +464,13 @@ void Verbauswahl::entryChosen(Key key)
         other->clearSelection();
     }
     showSlot(table_->slot(slot));
-    // The chosen entry carries the values it shows, so that a screen reader
-    // says them with the entry, not only its name.
-    const QString spoken = spokenValues(readingOrder());
+    shownSlot_ = slot;
+    const CompoundLabel &label = compoundLabel(slot);
+    showLabel(label);
+    // The chosen entry carries the values it shows and the hazard label, so
+    // that a screen reader says them with the entry, not only its name.
+    const QString spoken
+        = spokenValues(readingOrder()) + QLatin1Char(' ') + labelText(label, today()).simplified();
     setAccessibleDescription(spoken);
     chosen->selectedEntry()->setData(Qt::AccessibleDescriptionRole, spoken);
     QAccessibleEvent changed(chosen, QAccessible::DescriptionChanged);
@@ -263,6 +520,8 @@ QString Verbauswahl::clipboardText() const
     const QString description = ui_.Textfeld->toPlainText();
     if (!description.isEmpty())
         out += QLatin1Char('\n') + description + QLatin1Char('\n');
+    out += QLatin1Char('\n') + labelText(compoundLabel(shownSlot_), today()) + QLatin1Char('\n');
+    out += ui_.source->text() + QLatin1Char('\n');
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include "app/navigation.h"
 #include "forms/Ele.h"
 #include "forms/Hilfe.h"
+#include "forms/calendar.h"
 #include "forms/form_builder.h"
 #include "forms/frmAbout.h"
 #include "forms/lexikon.h"
@@ -83,9 +84,14 @@ inline QList<QStringList> fixtureLines(const QString &name)
     return lines;
 }
 
+// The day the tests take as today: a hazard label that applies from a coming
+// date is pictured and checked as it reads on this day.
+inline const QDate kTestToday(2026, 12, 13);
+
 inline void setUpApplication()
 {
     app::setUpApplication(*qApp);
+    forms::setToday(kTestToday);
 #if defined(Q_OS_WIN)
     // The tests of the Windows build run under Wine, which has no Arial and no
     // Times New Roman: the Liberation fonts of the same metrics stand in.

@@ -269,8 +269,12 @@ const std::vector<Picture> &pictures()
         // The compound window with a full record, a short one (slots 183 on,
         // most rows hidden) and a full one with hidden rows and a description.
         // Bromethan is there twice; the short record is entry "Nr. 205".
+        // Then hazard labels: five pictograms, a group entry, a note on the
+        // hydrate, no harmonised entry, and an entry that applies from 2027.
         const std::pair<const char *, const char *> compounds[] = {{"Kohlenstoffdioxid", "Kohlenstoffdioxid"},
-            {"Bromethan", "Bromethan (Nr. 205)"}, {"Aluminiumhydroxid", "Aluminiumhydroxid"}};
+            {"Bromethan", "Bromethan (Nr. 205)"}, {"Aluminiumhydroxid", "Aluminiumhydroxid"},
+            {"Kaliumdichromat", "Kaliumdichromat"}, {"Bleinitrat", "Blei(II)-nitrat"},
+            {"Kupfersulfat", "Kupfer(II)-sulfat"}, {"Natriumchlorid", "Natriumchlorid"}, {"Ozon", "Ozon"}};
         for (const auto &compound : compounds) {
             const char *entry = compound.second;
             p.push_back({QStringLiteral("verbauswahl-") + QLatin1String(compound.first), [entry] {
@@ -326,8 +330,9 @@ const std::vector<Picture> &pictures()
 
 // Also pictured at scale factor 2: drawn text, pictures and lines that must
 // stay sharp.
-const QSet<QString> kAlsoAtScale2
-    = {"frmSplash", "mainForm", "Ele-C", "Ele-Og", "spannung", "molmasse-CuSO4", "h_saetze"};
+const QSet<QString> kAlsoAtScale2 = {"frmSplash", "mainForm", "Ele-C", "Ele-Og", "spannung", "molmasse-CuSO4",
+    "h_saetze", "verbauswahl-Kaliumdichromat", "verbauswahl-Bleinitrat", "verbauswahl-Kupfersulfat",
+    "verbauswahl-Natriumchlorid", "verbauswahl-Ozon"};
 
 QString referenceFile(const QString &name, bool scale2)
 {
