@@ -479,14 +479,14 @@ void TestMolarMass::compoundNames_data()
                                            << "Blei(II,IV)-oxid"
                                            << "Pb3O4";
     QTest::newRow("name in brackets") << "Aceton"
-                                      << "Propanon(Aceton)"
+                                      << "Propanon (Aceton)"
                                       << "CH3COCH3";
     QTest::newRow("name before brackets") << "Methansäure"
                                           << "Methansäure (Ameisensäure)"
                                           << "HCOOH";
-    QTest::newRow("second of two names") << "Essigsäureamid"
-                                         << "Acetamid, Essigsäureamid"
-                                         << "C2H5NO";
+    QTest::newRow("former name in brackets") << "Phosphorwasserstoff"
+                                             << "Phosphan (Phosphorwasserstoff)"
+                                             << "PH3";
     QTest::newRow("formula wins over case") << "Co"
                                             << ""
                                             << "Co";
