@@ -608,7 +608,7 @@ void TestMolarMass::formatting_data()
     QTest::newRow("mass of 1000 mol") << "m 1000" << 58440.0 << "58440";
     QTest::newRow("mass of 10^5 mol") << "m 100000" << 5844000.0 << "5,844*10^6";
     QTest::newRow("mass of 10^-5 mol") << "m 0.00001" << 0.0005844 << "5,844*10^-4";
-    QTest::newRow("mass of nothing") << "m 0" << 0.0 << "";
+    QTest::newRow("mass of nothing") << "m 0" << 0.0 << "0";
 }
 
 void TestMolarMass::formatting()
