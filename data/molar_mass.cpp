@@ -324,6 +324,14 @@ public:
 
     std::size_t length() const { return chars_.size(); }
 
+    // After read(), also one that failed: the state mark set aside, and the
+    // input before it (and before a charge).
+    const std::string &state() const { return parsed_.state; }
+    std::string_view withoutSetAside() const
+    {
+        return input_.substr(0, end_ < chars_.size() ? chars_[end_].begin : input_.size());
+    }
+
     Parsed read()
     {
         setAsideState();
@@ -734,8 +742,10 @@ private:
             throw unknownCount(i_);
         const std::int64_t count = readCount();
         Frame &below = frames_[depth_ - 1];
+        // Too many atoms show at the count, or at the bracket if it has none.
+        const std::size_t where = i_ > countStart ? countStart : closing;
         for (const int z : frame.touched)
-            add(below, z, frame.count[static_cast<std::size_t>(z)] * count, countStart);
+            add(below, z, frame.count[static_cast<std::size_t>(z)] * count, where);
         frame.reset();
         --depth_;
     }
@@ -778,7 +788,7 @@ private:
             quote(from, to + s.symbol.size()) + place(position(from)) + " ist ein einzelnes Isotop (" + s.name
                 + "-" + std::to_string(number)
                 + "); gerechnet wird mit den Atommassen der Elemente in ihrer natürlichen "
-                  "Isotopenmischung, als Isotope gibt es nur „D“ (Deuterium) und „T“ (Tritium)");
+                  "Zusammensetzung, als Isotope gibt es nur „D“ (Deuterium) und „T“ (Tritium)");
     }
 
     // "n" or "x" for a count: before a formula ("CuSO4·nH2O").
@@ -989,6 +999,16 @@ std::string chargeText(int charge)
     return std::to_string(std::abs(charge)) + (charge > 0 ? "+" : "−");
 }
 
+std::string stateNote(const std::string &state)
+{
+    const std::string_view meaning = state == "s" ? "fest"
+        : state == "l"                            ? "flüssig"
+        : state == "g"                            ? "gasförmig"
+                                                  : "in Wasser gelöst";
+    return "Die Zustandsangabe „(" + state + ")“ (" + std::string(meaning)
+        + ") ändert die molare Masse nicht und bleibt unberücksichtigt.";
+}
+
 // The notes on what the reader set aside, in the order of the input.
 void addNotes(const Parsed &parsed, MolarMassResult &result)
 {
@@ -1003,16 +1023,10 @@ void addNotes(const Parsed &parsed, MolarMassResult &result)
     }
     if (parsed.charge != 0)
         result.notes.push_back("Die Ladung " + chargeText(parsed.charge)
-            + " ist nicht mitgerechnet: die Masse der Elektronen (0,00055 g/mol je Elektron) ist "
+            + " bleibt unberücksichtigt: die Masse der Elektronen (0,00055 g/mol je Elektron) ist "
               "vernachlässigt.");
-    if (!parsed.state.empty()) {
-        const std::string_view meaning = parsed.state == "s" ? "fest"
-            : parsed.state == "l"                            ? "flüssig"
-            : parsed.state == "g"                            ? "gasförmig"
-                                                             : "in Wasser gelöst";
-        result.notes.push_back("Die Zustandsangabe „(" + parsed.state + ")“ (" + std::string(meaning)
-            + ") ändert die molare Masse nicht und ist nicht mitgerechnet.");
-    }
+    if (!parsed.state.empty())
+        result.notes.push_back(stateNote(parsed.state));
 }
 
 std::variant<MolarMassError, MolarMassResult> evaluate(const Parsed &parsed)
@@ -1204,6 +1218,19 @@ MolarMassAnswer calculateMolarMass(std::string_view input)
         return std::move(*result);
     if (const CompoundRecord *r = findCompound(input, true))
         return compoundAnswer(*r);
+    // A name with a state mark: "Ethanol (l)".
+    if (!reader.state().empty()) {
+        const std::string_view name = reader.withoutSetAside();
+        const CompoundRecord *r = findCompound(name, false);
+        if (!r)
+            r = findCompound(name, true);
+        if (r) {
+            MolarMassAnswer named = compoundAnswer(*r);
+            if (auto *result = std::get_if<MolarMassResult>(&named))
+                result->notes.push_back(stateNote(reader.state()));
+            return named;
+        }
+    }
     return std::get<MolarMassError>(answer);
 }
 

@@ -278,6 +278,11 @@ void TestMolarMass::badInput_data()
         << "(CH2)500001" << 6
         << "An Stelle 6 kommt „H“ (Wasserstoff) auf mehr als 1 000 000 Atome; so große Anzahlen sind nicht "
            "vorgesehen";
+    // Found by the fuzzer: a bracket without a count is the place.
+    QTest::newRow("too many atoms at a bracket without a count")
+        << "1000000(C)(C)" << 13
+        << "An Stelle 13 kommt „C“ (Kohlenstoff) auf mehr als 1 000 000 Atome; so große Anzahlen sind nicht "
+           "vorgesehen";
     QTest::newRow("too many atoms over two parts")
         << "H600000·H600000" << 9
         << "An Stelle 9 kommt „H“ (Wasserstoff) auf mehr als 1 000 000 Atome; so große Anzahlen sind nicht "
@@ -309,7 +314,7 @@ void TestMolarMass::badInput_data()
         << "Fe3+Cl3" << 4 << "Das Zeichen „+“ an Stelle 4 gehört nicht in eine Formel";
     const QString isotope = QStringLiteral(
         " ist ein einzelnes Isotop (%1); gerechnet wird mit den Atommassen der Elemente in ihrer natürlichen "
-        "Isotopenmischung, als Isotope gibt es nur „D“ (Deuterium) und „T“ (Tritium)");
+        "Zusammensetzung, als Isotope gibt es nur „D“ (Deuterium) und „T“ (Tritium)");
     QTest::newRow("isotope, superscript")
         << "¹³CO2" << 1 << "„¹³C“ an Stelle 1" + isotope.arg("Kohlenstoff-13");
     QTest::newRow("isotope inside") << "H¹⁸OH" << 2 << "„¹⁸O“ an Stelle 2" + isotope.arg("Sauerstoff-18");
@@ -361,7 +366,7 @@ void TestMolarMass::studentNotations_data()
     QTest::addColumn<double>("expected"); // g/mol
     QTest::addColumn<QStringList>("notes"); // a piece of each note, in order
     const QString electrons
-        = QStringLiteral(" ist nicht mitgerechnet: die Masse der Elektronen (0,00055 g/mol "
+        = QStringLiteral(" bleibt unberücksichtigt: die Masse der Elektronen (0,00055 g/mol "
                          "je Elektron) ist vernachlässigt.");
     QTest::newRow("point for the dot") << "CuSO4.5H2O"
                                        << "CuSO4·5H2O" << 249.677 << QStringList {};
@@ -396,12 +401,14 @@ void TestMolarMass::studentNotations_data()
     QTest::newRow("solid") << "NaCl(s)"
                            << "NaCl" << 58.440
                            << QStringList {
-                                  "Die Zustandsangabe „(s)“ (fest) ändert die molare Masse nicht und ist "
-                                  "nicht mitgerechnet."};
+                                  "Die Zustandsangabe „(s)“ (fest) ändert die molare Masse nicht und bleibt "
+                                  "unberücksichtigt."};
     QTest::newRow("liquid") << "H2O(l)"
                             << "H2O" << 18.015 << QStringList {"„(l)“ (flüssig)"};
     QTest::newRow("gas") << "CO2 (g)"
                          << "CO2" << 44.009 << QStringList {"„(g)“ (gasförmig)"};
+    QTest::newRow("name and state") << "ethanol (l)"
+                                    << "C2H5OH" << 46.069 << QStringList {"„(l)“ (flüssig)"};
     QTest::newRow("ion in solution") << "Na+(aq)"
                                      << "Na" << 22.990
                                      << QStringList {"Ladung 1+ ", "„(aq)“ (in Wasser gelöst)"};

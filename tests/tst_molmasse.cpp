@@ -358,13 +358,13 @@ void TestMolmasse::readOutOnceTypingPauses_data()
                              << ""
                              << "Unbekanntes Elementsymbol „Xy“ an Stelle 3"
                              << "ergebnis";
-    QTest::newRow("result with a note")
-        << "Al3+"
-        << ""
-        << ""
-        << "Al: 26,98 g*mol^-1 Die Ladung 3+ ist nicht mitgerechnet: die Masse der Elektronen (0,00055 g/mol "
-           "je Elektron) ist vernachlässigt."
-        << "anmerkung";
+    QTest::newRow("result with a note") << "Al3+"
+                                        << ""
+                                        << ""
+                                        << "Al: 26,98 g*mol^-1 Die Ladung 3+ bleibt unberücksichtigt: die "
+                                           "Masse der Elektronen (0,00055 g/mol "
+                                           "je Elektron) ist vernachlässigt."
+                                        << "anmerkung";
     QTest::newRow("amount") << "NaCl"
                             << "masse"
                             << "10"
