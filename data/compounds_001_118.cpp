@@ -192,7 +192,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text2 = "" },
     // 27
     { .name = "Calciumcarbonat", .state = "s", .formula = "CaCO3", .density = "2,71",
-      .molar_mass = "100,1", .melting_point = "825z", .boiling_point = "-",
+      .molar_mass = "100,09", .melting_point = "825z", .boiling_point = "-",
       .enthalpy_of_formation = "-1207", .entropy = "93", .free_enthalpy_of_formation = "-1129",
       .text1 = "Weißer, in reinem Wasser fast unlöslicher Feststoff; in der Natur als "
                "Kalkstein, Marmor, Kreide, Calcit und Aragonit. Säuren setzen "
@@ -273,7 +273,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "",
       .text2 = "" },
     // 38
-    { .name = "Cobaltchlorid", .state = "s", .formula = "CoCl2", .density = "3,36",
+    { .name = "Cobalt(II)-chlorid", .state = "s", .formula = "CoCl2", .density = "3,36",
       .molar_mass = "129,8", .melting_point = "735", .boiling_point = "1049",
       .enthalpy_of_formation = "-313", .entropy = "109", .free_enthalpy_of_formation = "-270",
       .text1 = "",
@@ -323,7 +323,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
                "Schwefelwasserstoff frei: FeS + 2 HCl ---> FeCl2 + H2S.",
       .text2 = "" },
     // 46
-    { .name = "Eisensulfid (Pyrit)", .state = "s", .formula = "FeS2", .density = "5,0",
+    { .name = "Eisendisulfid (Pyrit)", .state = "s", .formula = "FeS2", .density = "5,0",
       .molar_mass = "120", .melting_point = "z", .boiling_point = "-",
       .enthalpy_of_formation = "-178", .entropy = "53", .free_enthalpy_of_formation = "-167",
       .text1 = "",
@@ -560,7 +560,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "",
       .text2 = "" },
     // 79
-    { .name = "Manganchlorid", .state = "s", .formula = "MnCl2", .density = "2,98",
+    { .name = "Mangan(II)-chlorid", .state = "s", .formula = "MnCl2", .density = "2,98",
       .molar_mass = "125,8", .melting_point = "650", .boiling_point = "1190",
       .enthalpy_of_formation = "-481", .entropy = "118", .free_enthalpy_of_formation = "-441",
       .text1 = "",
@@ -575,7 +575,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
                "Gesundheitsschädlich beim Einatmen und Verschlucken.",
       .text2 = "" },
     // 81
-    { .name = "Mangansulfat", .state = "s", .formula = "MnSO4", .density = "3,25",
+    { .name = "Mangan(II)-sulfat", .state = "s", .formula = "MnSO4", .density = "3,25",
       .molar_mass = "151", .melting_point = "710", .boiling_point = "850z",
       .enthalpy_of_formation = "-1065", .entropy = "112", .free_enthalpy_of_formation = "-957",
       .text1 = "",

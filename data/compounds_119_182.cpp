@@ -38,7 +38,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text1 = "",
       .text2 = "" },
     // 123
-    { .name = "Benzol(Benzen)", .state = "l", .formula = "C6H6", .density = "0,874",
+    { .name = "Benzol (Benzen)", .state = "l", .formula = "C6H6", .density = "0,874",
       .molar_mass = "78,1", .melting_point = "5,5", .boiling_point = "80,1",
       .enthalpy_of_formation = "83(g)", .entropy = "269(g)", .free_enthalpy_of_formation = "130(g)",
       .text1 = "Benzol ist eine farblose, leicht flüchtige Flüssigkeit mit aromatischem "
@@ -50,7 +50,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text2 = "" },
     // 124
     { .name = "Bromethan", .state = "l", .formula = "C2H5Br", .density = "1,460(20°C)",
-      .molar_mass = "108,97", .melting_point = "-118,6", .boiling_point = "38,4",
+      .molar_mass = "108,97", .melting_point = "-118,6", .boiling_point = "38,5",
       .enthalpy_of_formation = "-90,5", .entropy = "199", .free_enthalpy_of_formation = "-26",
       .text1 = "",
       .text2 = "" },
@@ -98,7 +98,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text2 = "" },
     // 132
     { .name = "Chlorbenzol", .state = "l", .formula = "C6H5Cl", .density = "1,106(20°C)",
-      .molar_mass = "112,56", .melting_point = "-45,2", .boiling_point = "131,7",
+      .molar_mass = "112,56", .melting_point = "-45,3", .boiling_point = "131,7",
       .enthalpy_of_formation = "11", .entropy = "209", .free_enthalpy_of_formation = "90",
       .text1 = "",
       .text2 = "" },
@@ -175,7 +175,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text1 = "",
       .text2 = "" },
     // 145
-    { .name = "Dimethylether", .state = "g", .formula = "C2H6O", .density = "2,11g*l^-1",
+    { .name = "Dimethylether", .state = "g", .formula = "CH3OCH3", .density = "2,11g*l^-1",
       .molar_mass = "46,07", .melting_point = "-141,5", .boiling_point = "-24,8",
       .enthalpy_of_formation = "-184", .entropy = "266", .free_enthalpy_of_formation = "-113",
       .text1 = "",
@@ -273,7 +273,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
                "von Ammoniak.",
       .text2 = "" },
     // 157
-    { .name = "Hexadecansäure(Palmitinsäure)", .state = "s", .formula = "C15H31COOH", .density = "0,853(62°C)",
+    { .name = "Hexadecansäure (Palmitinsäure)", .state = "s", .formula = "C15H31COOH", .density = "0,853(62°C)",
       .molar_mass = "256,43", .melting_point = "63", .boiling_point = "351,5",
       .enthalpy_of_formation = "-892", .entropy = "452", .free_enthalpy_of_formation = "-314",
       .text1 = "",
@@ -328,7 +328,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text1 = "",
       .text2 = "" },
     // 164
-    { .name = "Methylbenzol(Toluol)", .state = "l", .formula = "C6H5CH3", .density = "0,867(20°C)",
+    { .name = "Methylbenzol (Toluol)", .state = "l", .formula = "C6H5CH3", .density = "0,867(20°C)",
       .molar_mass = "92,14", .melting_point = "-95", .boiling_point = "110,6",
       .enthalpy_of_formation = "12", .entropy = "221", .free_enthalpy_of_formation = "114",
       .text1 = "",
@@ -400,7 +400,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text1 = "",
       .text2 = "" },
     // 175
-    { .name = "Propanon(Aceton)", .state = "l", .formula = "CH3COCH3", .density = "0,790(20°C)",
+    { .name = "Propanon (Aceton)", .state = "l", .formula = "CH3COCH3", .density = "0,790(20°C)",
       .molar_mass = "58,08", .melting_point = "-94,7", .boiling_point = "56,1",
       .enthalpy_of_formation = "-248", .entropy = "200", .free_enthalpy_of_formation = "-155",
       .text1 = "Propanon (Aceton) ist eine farblose, leicht flüchtige Flüssigkeit mit "
@@ -412,7 +412,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
                "Plexiglas. Seine Dämpfe bilden mit Luft explosive Gemische; leicht entzündbar.",
       .text2 = "" },
     // 176
-    { .name = "1,2,3-Propantriol(Glycerin)", .state = "l", .formula = "C3H5(OH)3", .density = "1,261(20°C)",
+    { .name = "1,2,3-Propantriol (Glycerin)", .state = "l", .formula = "C3H5(OH)3", .density = "1,261(20°C)",
       .molar_mass = "92,09", .melting_point = "18,2", .boiling_point = "290",
       .enthalpy_of_formation = "-670", .entropy = "206", .free_enthalpy_of_formation = "-478",
       .text1 = "",
@@ -442,7 +442,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text1 = "",
       .text2 = "" },
     // 181
-    { .name = "Trichlormethan(Chloroform)", .state = "l", .formula = "CHCl3", .density = "1,483(20°C)",
+    { .name = "Trichlormethan (Chloroform)", .state = "l", .formula = "CHCl3", .density = "1,483(20°C)",
       .molar_mass = "119,37", .melting_point = "-63,5", .boiling_point = "61,2",
       .enthalpy_of_formation = "-134", .entropy = "202", .free_enthalpy_of_formation = "-74",
       .text1 = "",

@@ -24,7 +24,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 185
-    { .name = "Acetamid, Essigsäureamid", .state = "-", .formula = "C2H5NO", .density = "-",
+    { .name = "Acetamid (Essigsäureamid)", .state = "-", .formula = "CH3CONH2", .density = "-",
       .molar_mass = "59,07", .melting_point = "80,2", .boiling_point = "221,2",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "Farblose, stark hygroskopische Kristalle, die rein geruchlos sind; "
@@ -35,7 +35,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
                "Verdacht, Krebs zu erzeugen.",
       .text2 = "" },
     // 186
-    { .name = "Acetanilid", .state = "-", .formula = "C8H9NO", .density = "-",
+    { .name = "Acetanilid", .state = "-", .formula = "C6H5NHCOCH3", .density = "-",
       .molar_mass = "135,17", .melting_point = "114,3", .boiling_point = "304",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -53,7 +53,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 189
-    { .name = "Methylcyanid, Acetonitril", .state = "-", .formula = "C2H3N", .density = "-",
+    { .name = "Acetonitril (Methylcyanid)", .state = "-", .formula = "CH3CN", .density = "-",
       .molar_mass = "41,05", .melting_point = "-43,8", .boiling_point = "81,6",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "Farblose, leicht entzündbare Flüssigkeit mit etherähnlichem Geruch, "
@@ -64,7 +64,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
                "Cyanid freigesetzt wird.",
       .text2 = "" },
     // 190
-    { .name = "Acetonoxim, Dimethylketoxim", .state = "-", .formula = "C3H7NO", .density = "-",
+    { .name = "Acetonoxim (Dimethylketoxim)", .state = "-", .formula = "(CH3)2CNOH", .density = "-",
       .molar_mass = "73,09", .melting_point = "61", .boiling_point = "136",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -76,7 +76,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 192
-    { .name = "Acetylchlorid", .state = "-", .formula = "C2H3ClO", .density = "-",
+    { .name = "Acetylchlorid", .state = "-", .formula = "CH3COCl", .density = "-",
       .molar_mass = "78,5", .melting_point = "-112,8", .boiling_point = "50,7",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "Farblose, stechend riechende Flüssigkeit, die an feuchter Luft raucht. "
@@ -92,13 +92,13 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 194
-    { .name = "Ammoniumacetat", .state = "-", .formula = "C2H7NO2", .density = "-",
+    { .name = "Ammoniumacetat", .state = "-", .formula = "CH3COONH4", .density = "-",
       .molar_mass = "77,08", .melting_point = "114", .boiling_point = "z",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 195
-    { .name = "Antimon(III)-chlorid", .state = "-", .formula = "Cl3Sb", .density = "-",
+    { .name = "Antimon(III)-chlorid", .state = "-", .formula = "SbCl3", .density = "-",
       .molar_mass = "228,11", .melting_point = "73", .boiling_point = "223",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "Farblose, weiche, stark hygroskopische Kristalle (Antimonbutter), die an "
@@ -106,7 +106,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
                "Antimonoxidchlorid: SbCl3 + H2O <=> SbOCl + 2 HCl. Ätzend.",
       .text2 = "" },
     // 196
-    { .name = "Antimon(III)-oxid", .state = "-", .formula = "O3Sb2", .density = "-",
+    { .name = "Antimon(III)-oxid", .state = "-", .formula = "Sb2O3", .density = "-",
       .molar_mass = "291,52", .melting_point = "655", .boiling_point = "1425",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "Weißes, in Wasser fast unlösliches Pulver, das in der Natur als "
@@ -123,8 +123,8 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "-",
       .text2 = "" },
     // 198
-    { .name = "Bariumacetat", .state = "-", .formula = "C4H6BaO4", .density = "-",
-      .molar_mass = "255,41", .melting_point = "450z", .boiling_point = "-",
+    { .name = "Bariumacetat", .state = "-", .formula = "Ba(CH3COO)2", .density = "-",
+      .molar_mass = "255,42", .melting_point = "450z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
@@ -135,7 +135,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 200
-    { .name = "Bariumnitrat", .state = "-", .formula = "BaN2O6", .density = "-",
+    { .name = "Bariumnitrat", .state = "-", .formula = "Ba(NO3)2", .density = "-",
       .molar_mass = "261,34", .melting_point = "590", .boiling_point = "z",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -159,7 +159,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 204
-    { .name = "Bromessigsäure", .state = "-", .formula = "C2H3BrO2", .density = "-",
+    { .name = "Bromessigsäure", .state = "-", .formula = "BrCH2COOH", .density = "-",
       .molar_mass = "138,95", .melting_point = "50", .boiling_point = "208",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -177,7 +177,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 207
-    { .name = "Calciumcarbonat", .state = "-", .formula = "CCaO3", .density = "-",
+    { .name = "Calciumcarbonat", .state = "-", .formula = "CaCO3", .density = "-",
       .molar_mass = "100,09", .melting_point = "825z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -213,7 +213,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 213
-    { .name = "Chloraceton", .state = "-", .formula = "C3H5ClO", .density = "-",
+    { .name = "Chloraceton", .state = "-", .formula = "ClCH2COCH3", .density = "-",
       .molar_mass = "92,52", .melting_point = "-44,5", .boiling_point = "119",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -237,7 +237,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 217
-    { .name = "Chrom(III)-nitrat", .state = "-", .formula = "CrN3O9", .density = "-",
+    { .name = "Chrom(III)-nitrat", .state = "-", .formula = "Cr(NO3)3", .density = "-",
       .molar_mass = "238,01", .melting_point = "-", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -255,13 +255,13 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 220
-    { .name = "Diethylamin", .state = "-", .formula = "C4H11N", .density = "-",
+    { .name = "Diethylamin", .state = "-", .formula = "(C2H5)2NH", .density = "-",
       .molar_mass = "73,14", .melting_point = "-49,8", .boiling_point = "55,5",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 221
-    { .name = "Diethylcarbonat", .state = "-", .formula = "C5H10O3", .density = "-",
+    { .name = "Diethylcarbonat", .state = "-", .formula = "(C2H5O)2CO", .density = "-",
       .molar_mass = "118,13", .melting_point = "-43", .boiling_point = "126",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -274,7 +274,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text2 = "" },
     // 223
     { .name = "Iodethan", .state = "-", .formula = "C2H5I", .density = "-",
-      .molar_mass = "155,97", .melting_point = "-111,1", .boiling_point = "72,3",
+      .molar_mass = "155,96", .melting_point = "-111,1", .boiling_point = "72,3",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
@@ -292,7 +292,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text2 = "" },
     // 226
     { .name = "Aluminiumiodid", .state = "-", .formula = "AlI3", .density = "-",
-      .molar_mass = "407,69", .melting_point = "188,3", .boiling_point = "382",
+      .molar_mass = "407,68", .melting_point = "188,3", .boiling_point = "382",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
@@ -372,7 +372,9 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
     { .name = "Ammoniumhydroxid", .state = "-", .formula = "NH4OH", .density = "-",
       .molar_mass = "35,05", .melting_point = "-", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
-      .text1 = "",
+      .text1 = "Ammoniumhydroxid lässt sich nicht als Reinstoff isolieren: Der Eintrag "
+               "steht für wässrige Ammoniaklösung (Salmiakgeist), in der nur ein kleiner "
+               "Teil des gelösten Ammoniaks nach NH3 + H2O <=> NH4+ + OH- reagiert.",
       .text2 = "" },
     // 240
     { .name = "Ammoniumiodat", .state = "-", .formula = "NH4IO3", .density = "-",
@@ -478,19 +480,19 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text2 = "" },
     // 257
     { .name = "Bariumfluorid", .state = "-", .formula = "BaF2", .density = "-",
-      .molar_mass = "175,32", .melting_point = "1368", .boiling_point = "2260",
+      .molar_mass = "175,33", .melting_point = "1368", .boiling_point = "2260",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 258
     { .name = "Bariumperoxid", .state = "-", .formula = "BaO2", .density = "-",
-      .molar_mass = "169,32", .melting_point = "450", .boiling_point = "800z",
+      .molar_mass = "169,33", .melting_point = "450", .boiling_point = "800z",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 259
     { .name = "Bariumphosphat", .state = "-", .formula = "Ba3(PO4)2", .density = "-",
-      .molar_mass = "601,92", .melting_point = "-", .boiling_point = "-",
+      .molar_mass = "601,93", .melting_point = "-", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
@@ -543,31 +545,31 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 268
-    { .name = "Bleibromid", .state = "-", .formula = "PbBr2", .density = "-",
+    { .name = "Blei(II)-bromid", .state = "-", .formula = "PbBr2", .density = "-",
       .molar_mass = "367,01", .melting_point = "371", .boiling_point = "892",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 269
-    { .name = "Bleichromat", .state = "-", .formula = "PbCrO4", .density = "-",
+    { .name = "Blei(II)-chromat", .state = "-", .formula = "PbCrO4", .density = "-",
       .molar_mass = "323,19", .melting_point = "844", .boiling_point = "z",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 270
-    { .name = "Bleifluorid", .state = "-", .formula = "PbF2", .density = "-",
+    { .name = "Blei(II)-fluorid", .state = "-", .formula = "PbF2", .density = "-",
       .molar_mass = "245,2", .melting_point = "830", .boiling_point = "1293",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 271
-    { .name = "Bleiiodid", .state = "-", .formula = "PbI2", .density = "-",
-      .molar_mass = "461,01", .melting_point = "410", .boiling_point = "872",
+    { .name = "Blei(II)-iodid", .state = "-", .formula = "PbI2", .density = "-",
+      .molar_mass = "461,00", .melting_point = "410", .boiling_point = "872",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 272
-    { .name = "Bleicarbonat", .state = "-", .formula = "PbCO3", .density = "-",
+    { .name = "Blei(II)-carbonat", .state = "-", .formula = "PbCO3", .density = "-",
       .molar_mass = "267,21", .melting_point = "315z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -586,7 +588,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text2 = "" },
     // 275
     { .name = "Borfluorid", .state = "-", .formula = "BF3", .density = "-",
-      .molar_mass = "67,81", .melting_point = "-126,8", .boiling_point = "-101",
+      .molar_mass = "67,80", .melting_point = "-126,8", .boiling_point = "-101",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
@@ -603,7 +605,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 278
-    { .name = "Borwasserstoff", .state = "-", .formula = "B2H6", .density = "-",
+    { .name = "Diboran (Borwasserstoff)", .state = "-", .formula = "B2H6", .density = "-",
       .molar_mass = "27,67", .melting_point = "-164,9", .boiling_point = "-92,5",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -748,7 +750,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text2 = "" },
     // 302
     { .name = "Kaliummolybdat", .state = "-", .formula = "K2MoO4", .density = "-",
-      .molar_mass = "238,15", .melting_point = "919", .boiling_point = "-",
+      .molar_mass = "238,14", .melting_point = "919", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
@@ -765,13 +767,13 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 305
-    { .name = "Cobaltcarbonat", .state = "-", .formula = "CoCO3", .density = "-",
+    { .name = "Cobalt(II)-carbonat", .state = "-", .formula = "CoCO3", .density = "-",
       .molar_mass = "118,94", .melting_point = "z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 306
-    { .name = "Zirconiumoxid", .state = "-", .formula = "ZrO2", .density = "-",
+    { .name = "Zirconiumdioxid", .state = "-", .formula = "ZrO2", .density = "-",
       .molar_mass = "123,22", .melting_point = "2710", .boiling_point = "4300",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -855,50 +857,50 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 320
-    { .name = "Mangancarbonat", .state = "-", .formula = "MnCO3", .density = "-",
+    { .name = "Mangan(II)-carbonat", .state = "-", .formula = "MnCO3", .density = "-",
       .molar_mass = "114,95", .melting_point = "z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 321
     { .name = "Molybdän(II)-carbid", .state = "-", .formula = "Mo2C", .density = "-",
-      .molar_mass = "203,93", .melting_point = "2687", .boiling_point = "-",
+      .molar_mass = "203,91", .melting_point = "2687", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 322
     { .name = "Molybdän(III)-chlorid", .state = "-", .formula = "MoCl3", .density = "-",
-      .molar_mass = "202,31", .melting_point = "410z", .boiling_point = "-",
+      .molar_mass = "202,30", .melting_point = "410z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 323
     { .name = "Molybdän(III)-oxid", .state = "-", .formula = "Mo2O3", .density = "-",
-      .molar_mass = "239,92", .melting_point = "-", .boiling_point = "-",
+      .molar_mass = "239,90", .melting_point = "-", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 324
     { .name = "Molybdän(IV)-carbid", .state = "-", .formula = "MoC", .density = "-",
-      .molar_mass = "107,97", .melting_point = "2577", .boiling_point = "-",
+      .molar_mass = "107,96", .melting_point = "2577", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 325
     { .name = "Molybdän(IV)-sulfid", .state = "-", .formula = "MoS2", .density = "-",
-      .molar_mass = "160,08", .melting_point = "2375", .boiling_point = "-",
+      .molar_mass = "160,07", .melting_point = "2375", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 326
     { .name = "Molybdän(V)-chlorid", .state = "-", .formula = "MoCl5", .density = "-",
-      .molar_mass = "273,21", .melting_point = "194", .boiling_point = "268",
+      .molar_mass = "273,20", .melting_point = "194", .boiling_point = "268",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 327
     { .name = "Molybdän(VI)-oxid", .state = "-", .formula = "MoO3", .density = "-",
-      .molar_mass = "143,96", .melting_point = "802", .boiling_point = "1155",
+      .molar_mass = "143,95", .melting_point = "802", .boiling_point = "1155",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
@@ -934,7 +936,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text2 = "" },
     // 333
     { .name = "Natriummolybdat", .state = "-", .formula = "Na2MoO4", .density = "-",
-      .molar_mass = "205,94", .melting_point = "687", .boiling_point = "-",
+      .molar_mass = "205,93", .melting_point = "687", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
@@ -963,19 +965,19 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 338
-    { .name = "Nickelchlorid", .state = "-", .formula = "NiCl2", .density = "-",
+    { .name = "Nickel(II)-chlorid", .state = "-", .formula = "NiCl2", .density = "-",
       .molar_mass = "129,59", .melting_point = "1009p", .boiling_point = "985subl.",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 339
-    { .name = "Nickelcarbonat", .state = "-", .formula = "NiCO3", .density = "-",
+    { .name = "Nickel(II)-carbonat", .state = "-", .formula = "NiCO3", .density = "-",
       .molar_mass = "118,7", .melting_point = "z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 340
-    { .name = "Nickelsulfat", .state = "-", .formula = "NiSO4", .density = "-",
+    { .name = "Nickel(II)-sulfat", .state = "-", .formula = "NiSO4", .density = "-",
       .molar_mass = "154,75", .melting_point = "840z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -993,7 +995,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 343
-    { .name = "Phosphorwasserstoff", .state = "-", .formula = "PH3", .density = "-",
+    { .name = "Phosphan (Phosphorwasserstoff)", .state = "-", .formula = "PH3", .density = "-",
       .molar_mass = "34", .melting_point = "-133,8", .boiling_point = "-87,8",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -1006,7 +1008,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text2 = "" },
     // 345
     { .name = "Quecksilber(I)-iodid", .state = "-", .formula = "Hg2I2", .density = "-",
-      .molar_mass = "654,99", .melting_point = "290", .boiling_point = "-",
+      .molar_mass = "654,98", .melting_point = "290", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
@@ -1023,7 +1025,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 348
-    { .name = "Salpetrige Säure", .state = "-", .formula = "HNO2", .density = "-",
+    { .name = "salpetrige Säure", .state = "-", .formula = "HNO2", .density = "-",
       .molar_mass = "47,01", .melting_point = "-", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -1035,8 +1037,8 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 350
-    { .name = "Selenwasserstoff", .state = "-", .formula = "SeH2", .density = "-",
-      .molar_mass = "80,98", .melting_point = "-65,7", .boiling_point = "-41,3",
+    { .name = "Selenwasserstoff", .state = "-", .formula = "H2Se", .density = "-",
+      .molar_mass = "80,99", .melting_point = "-65,7", .boiling_point = "-41,3",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
@@ -1060,7 +1062,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text2 = "" },
     // 354
     { .name = "Silbercarbonat", .state = "-", .formula = "Ag2CO3", .density = "-",
-      .molar_mass = "275,74", .melting_point = "218z", .boiling_point = "-",
+      .molar_mass = "275,75", .melting_point = "218z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
@@ -1072,18 +1074,18 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text2 = "" },
     // 356
     { .name = "Silberphosphat", .state = "-", .formula = "Ag3PO4", .density = "-",
-      .molar_mass = "418,57", .melting_point = "849", .boiling_point = "-",
+      .molar_mass = "418,58", .melting_point = "849", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 357
     { .name = "Silbersulfat", .state = "-", .formula = "Ag2SO4", .density = "-",
-      .molar_mass = "311,79", .melting_point = "660", .boiling_point = "1085z",
+      .molar_mass = "311,80", .melting_point = "660", .boiling_point = "1085z",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 358
-    { .name = "Siliciumwasserstoff", .state = "-", .formula = "SiH4", .density = "-",
+    { .name = "Monosilan (Siliciumwasserstoff)", .state = "-", .formula = "SiH4", .density = "-",
       .molar_mass = "32,12", .melting_point = "-185", .boiling_point = "-111,9",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -1101,7 +1103,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text1 = "",
       .text2 = "" },
     // 361
-    { .name = "Tellurwasserstoff", .state = "-", .formula = "TeH2", .density = "-",
+    { .name = "Tellurwasserstoff", .state = "-", .formula = "H2Te", .density = "-",
       .molar_mass = "129,62", .melting_point = "-49", .boiling_point = "-2",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
@@ -1156,13 +1158,13 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .text2 = "" },
     // 370
     { .name = "Caesiumcarbonat", .state = "-", .formula = "Cs2CO3", .density = "-",
-      .molar_mass = "325,82", .melting_point = "610z", .boiling_point = "-",
+      .molar_mass = "325,83", .melting_point = "610z", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },
     // 371
     { .name = "Caesiumoxid", .state = "-", .formula = "Cs2O", .density = "-",
-      .molar_mass = "281,81", .melting_point = "490", .boiling_point = "-",
+      .molar_mass = "281,82", .melting_point = "490", .boiling_point = "-",
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "",
       .text2 = "" },

@@ -558,7 +558,10 @@ const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = exactly<kHelpTopics, 
     {
         .title = "Tafeln",
         .text1 = "Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. "
-                 "Wählen Sie mit der Maus eine aus und die Tafel wird geöffnet. ",
+                 "Wählen Sie mit der Maus eine aus und die Tafel wird geöffnet. Die "
+                 "Elektrochemische Spannungsreihe nennt die Standardpotentiale bei 25 °C "
+                 "nach dem CRC-Handbuch, 97. Auflage (2016), auf zwei Dezimalen gerundet; "
+                 "jede Zeile ist als Reduktion geschrieben. ",
         .text2 = "Unter Gefahrstoffe stehen die R- und S-Sätze, die früher auf den "
                  "Etiketten gefährlicher Stoffe standen, und die H- und P-Sätze, die "
                  "heute gelten. Nach der CLP-Verordnung tragen in der EU Stoffe seit dem "

@@ -1273,10 +1273,12 @@ std::string formatAmount(double value)
 
 std::string formatMass(double grams, double moles)
 {
-    if (!std::isfinite(grams) || !std::isfinite(moles) || moles <= 0)
+    if (!std::isfinite(grams) || !std::isfinite(moles))
         return {};
     if (grams == 0)
         return "0";
+    if (moles <= 0)
+        return {};
     // The molar mass is good to its second decimal; n mol carry that to the
     // decimal n·0,01 falls on: 2 mol to the second, 10 mol to the first.
     const int decimals = 2 - static_cast<int>(std::floor(std::log10(moles) + 1e-9));

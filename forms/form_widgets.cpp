@@ -7,9 +7,11 @@
 #include <QCollator>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <QTextBlock>
 #include <QTextOption>
 
 #include <algorithm>
@@ -174,6 +176,94 @@ void FormTextBox::paintEvent(QPaintEvent *event)
         paintViewportMark(this);
 }
 
+void FormTextBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return;
+    // Within the paragraph: the document's positions past its start.
+    const QTextBlock block = cursor.block();
+    const qsizetype start = block.position();
+    const auto [from, to]
+        = wholeNumberAround(block.text(), cursor.selectionStart() - start, cursor.selectionEnd() - start);
+    cursor.setPosition(static_cast<int>(start + from));
+    cursor.setPosition(static_cast<int>(start + to), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+namespace {
+
+bool isSign(QChar c)
+{
+    return c == u'-' || c == u'\u2212';
+}
+
+// Selects a number whole where the double-click lands on one; elsewhere the
+// line edit selects as it always does.
+class NumberSelection final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (!edit || event->type() != QEvent::MouseButtonDblClick
+            || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton
+            || edit->echoMode() != QLineEdit::Normal)
+            return false;
+        const QString text = edit->text();
+        const qsizetype at = edit->cursorPositionAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        // The character clicked: the one after the position, or before it at the end.
+        const qsizetype on = at < text.size() ? at : at - 1;
+        if (on < 0 || !(text.at(on).isDigit() || text.at(on) == u',' || text.at(on) == u'.'))
+            return false;
+        const auto [from, to] = wholeNumberAround(text, on, on + 1);
+        if (to - from <= 1 && !text.at(on).isDigit())
+            return false;
+        edit->setSelection(static_cast<int>(from), static_cast<int>(to - from));
+        return true;
+    }
+};
+
+} // namespace
+
+std::pair<qsizetype, qsizetype> wholeNumberAround(const QString &text, qsizetype from, qsizetype to)
+{
+    const auto digit = [&](qsizetype i) { return i >= 0 && i < text.size() && text.at(i).isDigit(); };
+    const auto separator = [&](qsizetype i) {
+        return i >= 0 && i < text.size() && (text.at(i) == u',' || text.at(i) == u'.');
+    };
+    bool hasDigit = false;
+    for (qsizetype i = from; i < to; ++i)
+        hasDigit = hasDigit || digit(i);
+    // A separator clicked between two digits belongs to the number too.
+    if (!hasDigit && !(to - from == 1 && separator(from) && digit(from - 1) && digit(to)))
+        return {from, to};
+    // Only digits and single separators between digits: "7,87", "1.000,5".
+    const auto numeric
+        = [&](qsizetype i) { return digit(i) || (separator(i) && digit(i - 1) && digit(i + 1)); };
+    for (qsizetype i = from; i < to; ++i) {
+        if (!numeric(i))
+            return {from, to};
+    }
+    while (numeric(from - 1))
+        --from;
+    while (numeric(to))
+        ++to;
+    // A minus sign before it, where it is no hyphen ("2-Aminoethansäure").
+    if (from > 0 && isSign(text.at(from - 1))
+        && (from == 1 || text.at(from - 2).isSpace() || text.at(from - 2) == u'('))
+        --from;
+    return {from, to};
+}
+
+void selectNumbersWhole(QLineEdit *edit)
+{
+    edit->installEventFilter(new NumberSelection(edit));
+}
+
 void FormTextBox::scrollContentsBy(int dx, int dy)
 {
     QPlainTextEdit::scrollContentsBy(dx, dy);
@@ -226,6 +316,16 @@ void FormLabel::mouseReleaseEvent(QMouseEvent *event)
     if (textInteractionFlags() & Qt::TextSelectableByMouse)
         QLabel::mouseReleaseEvent(event);
     event->accept();
+}
+
+void FormLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    if (!(textInteractionFlags() & Qt::TextSelectableByMouse) || !hasSelectedText())
+        return;
+    const qsizetype start = selectionStart();
+    const auto [from, to] = wholeNumberAround(text(), start, start + selectedText().size());
+    setSelection(static_cast<int>(from), static_cast<int>(to - from));
 }
 
 void tieValueToCaption(QLabel *caption, QLabel *value)

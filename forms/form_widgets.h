@@ -13,8 +13,10 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
+class QLineEdit;
 class QPainter;
 
 namespace kemora::forms {
@@ -53,7 +55,16 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
+
+// A double-click selects a word, and a number with a decimal comma or point
+// ("7,87", "-0.5") is one word, where Qt would stop at the comma. Given the
+// word Qt chose, [from, to) in `text`, the stretch of the whole number it is
+// part of; the word itself if it holds no digit.
+std::pair<qsizetype, qsizetype> wholeNumberAround(const QString &text, qsizetype from, qsizetype to);
+// A line edit whose double-click selects such a number whole.
+void selectNumbersWhole(QLineEdit *edit);
 
 // The focus mark of the program's buttons, lists and text boxes: a frame two pixels wide
 // in the palette's highlight colour (dark blue), which stands out from the
@@ -119,6 +130,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
 
 // Ties a value label to the caption before it, for a screen reader (the

@@ -19,15 +19,18 @@ namespace {
 constexpr int kClientWidth = 7380;
 constexpr int kClientHeight = 4245;
 
-// Table order is the stacking order, bottom to top.
+// Table order is the stacking order, bottom to top. The handwritten
+// equations of the background keep clear of the small texts: the sheet sits
+// high enough for the prompt to fit below its last line, and the platform
+// and the version stand right of the title, above the end of the fourth line.
 // clang-format off
 // kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kControls[] = {
     {Kind::Frame, "Frame1", -1, -1, 150, 60, 7080, 4050, {}},
-    {Kind::Picture, "imgLogo", -1, -1, -240, 120, 7335, 4185, {}, kStandardFont, NoFlags, {}, "Frame1"},
+    {Kind::Picture, "imgLogo", -1, -1, -240, -60, 7335, 4185, {}, kStandardFont, NoFlags, {}, "Frame1"},
     {Kind::Label, "lblProductName", -1, -1, 2400, 1200, 3870, 840, "Kemora", arial(36, true), AutoSize, {}, "Frame1"},
-    {Kind::Label, "lblPlatform", -1, -1, 4965, 2340, 1890, 360, "für " KEMORA_PLATFORM, arial(15.75, true), AutoSize | AlignRight, {}, "Frame1"},
-    {Kind::Label, "lblVersion", -1, -1, 5970, 2700, 885, 285, "Version", arial(12, true), AutoSize | AlignRight, {}, "Frame1"},
+    {Kind::Label, "lblPlatform", -1, -1, 4965, 1935, 1890, 360, "für " KEMORA_PLATFORM, arial(15.75, true), AutoSize | AlignRight, {}, "Frame1"},
+    {Kind::Label, "lblVersion", -1, -1, 5970, 2295, 885, 285, "Version", arial(12, true), AutoSize | AlignRight, {}, "Frame1"},
     {Kind::Label, "Label1", -1, -1, 1680, 3720, 3690, 270, "... beliebige Taste zum Fortfahren...", arial(11.25, true), AutoSize, {}, "Frame1"},
     {Kind::Picture, "Image1", -1, -1, 0, 840, 3000, 2715, {}, kStandardFont, NoFlags, {}, "Frame1"},
 };

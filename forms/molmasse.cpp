@@ -1,8 +1,11 @@
 #include "forms/molmasse.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
 #include <string>
 
 namespace kemora::forms {
@@ -16,8 +19,9 @@ constexpr Control kControls[] = {
     {Kind::Edit, "formel", -1, 0, 1500, 225, 6900, 345, {}, kStandardFont, NoFlags,
      "Summenformel wie CuSO4·5H2O oder Ca3(PO4)2, oder der Name einer Verbindung"},
     {Kind::Label, "ergebnis", -1, -1, 240, 720, 8160, 510, {}, arial(9.75, true), WordWrap},
-    {Kind::Label, "lbl_zusammensetzung", -1, -1, 240, 1320, 2400, 285, "&Zusammensetzung:", kStandardFont, AutoSize},
-    {Kind::ListBox, "lb_zusammensetzung", -1, 1, 240, 1620, 8160, 2295, {}},
+    {Kind::Label, "anmerkung", -1, -1, 240, 1260, 8160, 630, {}, kStandardFont, WordWrap},
+    {Kind::Label, "lbl_zusammensetzung", -1, -1, 240, 1950, 2400, 285, "&Zusammensetzung:", kStandardFont, AutoSize},
+    {Kind::ListBox, "lb_zusammensetzung", -1, 1, 240, 2250, 8160, 1665, {}},
     {Kind::Label, "lbl_masse", -1, -1, 240, 4170, 1200, 285, "&Masse in g:", kStandardFont, AutoSize},
     {Kind::Edit, "masse", -1, 2, 1500, 4095, 1800, 345, {}},
     {Kind::Label, "lbl_stoffmenge", -1, -1, 3720, 4170, 1860, 285, "&Stoffmenge in mol:", kStandardFont, AutoSize},
@@ -35,6 +39,15 @@ const std::vector<int> kColumns = {px(2250), px(3750), px(5850)};
 QString fromStd(const std::string &s)
 {
     return QString::fromStdString(s);
+}
+
+// The result line and, below it, the notes on what the reader set aside.
+QString notesOf(const MolarMassResult &result)
+{
+    QStringList notes;
+    for (const std::string &note : result.notes)
+        notes << fromStd(note);
+    return notes.join(QLatin1Char(' '));
 }
 
 QString compositionEntry(const CompositionRow &row)
@@ -59,6 +72,7 @@ void MolmasseForm::bindControls()
     ui_.masse = bindControl<QLineEdit>(this, "masse");
     ui_.stoffmenge = bindControl<QLineEdit>(this, "stoffmenge");
     ui_.ergebnis = bindControl<QLabel>(this, "ergebnis");
+    ui_.anmerkung = bindControl<QLabel>(this, "anmerkung");
     ui_.hinweis = bindControl<QLabel>(this, "hinweis");
     ui_.lb_zusammensetzung = bindControl<FormList>(this, "lb_zusammensetzung");
     // Each caption names its field for a screen reader and takes the focus
@@ -69,9 +83,18 @@ void MolmasseForm::bindControls()
     bindControl<QLabel>(this, "lbl_stoffmenge")->setBuddy(ui_.stoffmenge);
     ui_.lb_zusammensetzung->setAccessibleName(QStringLiteral("Zusammensetzung"));
     ui_.lb_zusammensetzung->setItemDelegate(new TabStopDelegate(ui_.lb_zusammensetzung, kColumns));
-    // A message that appears while typing is read out without moving the focus.
-    ui_.ergebnis->setAccessibleName(QStringLiteral("Ergebnis"));
-    ui_.hinweis->setAccessibleName(QStringLiteral("Hinweis"));
+    // The result, the notes and the hint are read as what they say; what
+    // kind of text each is, is their description.
+    ui_.ergebnis->setAccessibleDescription(QStringLiteral("Ergebnis"));
+    ui_.anmerkung->setAccessibleDescription(QStringLiteral("Anmerkung"));
+    ui_.hinweis->setAccessibleDescription(QStringLiteral("Hinweis"));
+    // A pasted text is not cut short at Qt's 32 767 characters: the formula
+    // reader says when it is too long.
+    ui_.formel->setMaxLength(std::numeric_limits<int>::max());
+    for (QLineEdit *edit : {ui_.formel, ui_.masse, ui_.stoffmenge})
+        selectNumbersWhole(edit);
+    settle_.setSingleShot(true);
+    connect(&settle_, &QTimer::timeout, this, &MolmasseForm::announce);
 
     connect(ui_.formel, &QLineEdit::textEdited, this, &MolmasseForm::formulaEdited);
     connect(ui_.masse, &QLineEdit::textEdited, this, [this] { quantityEdited(Given::Mass); });
@@ -84,7 +107,15 @@ void MolmasseForm::loadStep()
 {
     result_.reset();
     given_ = Given::Mass;
+    announced_.clear();
+    announcedOn_ = nullptr;
     ui_.formel->setFocus();
+}
+
+void MolmasseForm::unloadStep()
+{
+    settle_.stop();
+    result_.reset();
 }
 
 void MolmasseForm::formulaEdited()
@@ -93,23 +124,73 @@ void MolmasseForm::formulaEdited()
     result_.reset();
     ui_.lb_zusammensetzung->clear();
     QString line;
+    QString notes;
     if (const auto *error = std::get_if<MolarMassError>(&answer)) {
         line = fromStd(error->message);
     } else if (const auto *result = std::get_if<MolarMassResult>(&answer)) {
         result_ = *result;
         line = fromStd(formatResultLine(*result));
+        notes = notesOf(*result);
         for (const CompositionRow &row : result->composition)
             ui_.lb_zusammensetzung->addItem(compositionEntry(row));
     }
     ui_.ergebnis->setText(line);
-    ui_.formel->setAccessibleDescription(line);
+    ui_.anmerkung->setText(notes);
     convert();
+    changed();
 }
 
 void MolmasseForm::quantityEdited(Given given)
 {
     given_ = given;
     convert();
+    changed();
+}
+
+void MolmasseForm::changed()
+{
+    // The pause after which typing counts as done, as for type-ahead.
+    settle_.start(QApplication::keyboardInputInterval());
+}
+
+// Reads out what changed since the last announcement, as a polite live
+// region would: through the description of the field being typed in, which
+// a screen reader speaks for the focused control without moving the focus.
+// The labels that changed report their new text as their name.
+void MolmasseForm::announce()
+{
+    QLineEdit *computed = given_ == Given::Mass ? ui_.stoffmenge : ui_.masse;
+    const QLabel *caption = bindControl<QLabel>(this, given_ == Given::Mass ? "lbl_stoffmenge" : "lbl_masse");
+    const QString quantity = computed->text().isEmpty()
+        ? QString()
+        : withoutAccessKeys(caption->text()) + QLatin1Char(' ') + computed->text();
+    const QString result
+        = QStringList {ui_.ergebnis->text(), ui_.anmerkung->text()}.join(QLatin1Char(' ')).trimmed();
+    const QStringList now {result, quantity, ui_.hinweis->text()};
+    QStringList news;
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        if (now.at(i) != announced_.value(i) && !now.at(i).isEmpty())
+            news << now.at(i);
+    }
+    announced_ = now;
+    for (QLabel *label : {ui_.ergebnis, ui_.anmerkung, ui_.hinweis}) {
+        QAccessibleEvent event(label, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (news.isEmpty())
+        return;
+    auto *focused = qobject_cast<QLineEdit *>(focusWidget());
+    if (!focused)
+        focused = ui_.formel;
+    if (announcedOn_ && announcedOn_ != focused)
+        announcedOn_->setAccessibleDescription(QString());
+    announcedOn_ = focused;
+    // The same words twice in a row would not be read again.
+    const QString text = news.join(QStringLiteral(". "));
+    if (focused->accessibleDescription() == text)
+        focused->setAccessibleDescription(QString());
+    focused->setAccessibleDescription(text);
+    emit announced(text);
 }
 
 // Fills the field the user did not type into from the one he did.
@@ -131,9 +212,11 @@ void MolmasseForm::convert()
         ui_.hinweis->setText(QStringLiteral("Erst eine gültige Formel eingeben."));
         return;
     }
-    const double other = given_ == Given::Mass ? amountOfSubstance(*value, result_->molarMass)
-                                               : massOfAmount(*value, result_->molarMass);
-    target->setText(fromStd(formatAmount(other)));
+    // A mass keeps the precision of the molar mass it is computed from, as
+    // shown: 2 mol at 58,44 g/mol are 116,88 g.
+    target->setText(given_ == Given::Mass
+            ? fromStd(formatAmount(amountOfSubstance(*value, result_->molarMass)))
+            : fromStd(formatMass(massOfAmount(*value, shownMolarMass(result_->molarMass)), *value)));
 }
 
 QString MolmasseForm::clipboardText() const
@@ -141,6 +224,8 @@ QString MolmasseForm::clipboardText() const
     if (!result_)
         return {};
     QString out = fromStd(formatResultLine(*result_)) + QLatin1Char('\n');
+    if (const QString notes = notesOf(*result_); !notes.isEmpty())
+        out += notes + QLatin1Char('\n');
     for (const CompositionRow &row : result_->composition)
         out += compositionEntry(row) + QLatin1Char('\n');
     return out;

@@ -2,11 +2,15 @@
 // a compound of the compound list) and sees, while typing, its molar mass or
 // what is wrong with it, the share of each element, and the conversion
 // between a mass in grams and an amount of substance in moles. The
-// arithmetic lives in data/molar_mass.h; this window only shows it.
+// arithmetic lives in data/molar_mass.h; this window only shows it. What
+// changes while the user types is read out to a screen reader once the
+// typing pauses, without moving the focus.
 #pragma once
 
 #include "data/molar_mass.h"
 #include "forms/form_window.h"
+
+#include <QTimer>
 
 #include <optional>
 
@@ -21,15 +25,19 @@ public:
 
     static std::span<const Control> controls();
 
-    // The text that "&Kopieren" puts on the clipboard: the result line and
-    // the composition; empty while no formula is valid.
+    // The text that "&Kopieren" puts on the clipboard: the result line, the
+    // notes and the composition; empty while no formula is valid.
     QString clipboardText() const;
+
+signals:
+    // What was just read out to a screen reader, once typing paused.
+    void announced(const QString &text);
 
 protected:
     void bindControls() override;
     void unbindControls() override { ui_ = {}; }
     void loadStep() override;
-    void unloadStep() override { result_.reset(); }
+    void unloadStep() override;
 
 private:
     // Which of the two fields the user filled last; the other is computed.
@@ -38,14 +46,23 @@ private:
     void quantityEdited(Given given);
     void convert();
     void copyClicked();
+    // After a change: the announcement waits until typing pauses.
+    void changed();
+    void announce();
 
     struct Ui {
         QLineEdit *formel, *masse, *stoffmenge;
-        QLabel *ergebnis, *hinweis;
+        QLabel *ergebnis, *anmerkung, *hinweis;
         FormList *lb_zusammensetzung;
     } ui_ {};
     std::optional<MolarMassResult> result_;
     Given given_ = Given::Mass;
+    QTimer settle_;
+    // What was last read out, piece by piece: the result with its notes,
+    // the computed quantity, the hint.
+    QStringList announced_;
+    // The field whose description holds the last announcement.
+    QLineEdit *announcedOn_ = nullptr;
 };
 
 } // namespace kemora::forms

@@ -253,17 +253,18 @@ void TestAccessibility::seriesIsTwoTablesOfCells()
     QCOMPARE(right->tableInterface()->rowCount(), 19);
     QCOMPARE(left->text(QAccessible::Name), QStringLiteral("Spannungsreihe, Reihen 1 bis 18"));
     QCOMPARE(right->text(QAccessible::Name), QStringLiteral("Spannungsreihe, Reihen 19 bis 37"));
-    // Telling rows of the series, and the potentials rising from row to row.
-    QCOMPARE(reactions.front(), QStringLiteral("Li⁺ + e⁻ ⇔ Li(s)"));
-    QCOMPARE(reactions.at(17), QStringLiteral("Pb²⁺ + 2e⁻ ⇔ Pb(s)"));
-    QCOMPARE(reactions.at(18), QStringLiteral("Fe³⁺ + 3e⁻ ⇔ Fe(s)"));
-    QCOMPARE(reactions.at(19), QStringLiteral("2H⁺ + 2e⁻ ⇔ H₂(g)"));
-    QCOMPARE(reactions.back(), QStringLiteral("F₂(g) + 2e⁻ ⇔ 2F⁻"));
+    // Telling rows of the series, and the potentials rising from row to row
+    // (two rows read 1,69).
+    QCOMPARE(reactions.front(), QStringLiteral("Li⁺ + e⁻ ⇌ Li(s)"));
+    QCOMPARE(reactions.at(17), QStringLiteral("Pb²⁺ + 2e⁻ ⇌ Pb(s)"));
+    QCOMPARE(reactions.at(18), QStringLiteral("Fe³⁺ + 3e⁻ ⇌ Fe(s)"));
+    QCOMPARE(reactions.at(19), QStringLiteral("2H⁺ + 2e⁻ ⇌ H₂(g)"));
+    QCOMPARE(reactions.back(), QStringLiteral("F₂(g) + 2e⁻ ⇌ 2F⁻"));
     QCOMPARE(potentials.front(), -3.04);
     QCOMPARE(potentials.at(19), 0.0);
     QCOMPARE(potentials.back(), 2.87);
     for (qsizetype i = 1; i < potentials.size(); ++i)
-        QVERIFY2(potentials.at(i) > potentials.at(i - 1), qPrintable(reactions.at(i)));
+        QVERIFY2(potentials.at(i) >= potentials.at(i - 1), qPrintable(reactions.at(i)));
 }
 
 void TestAccessibility::seriesTableCopiesAndMovesByKeys_data()
@@ -272,10 +273,10 @@ void TestAccessibility::seriesTableCopiesAndMovesByKeys_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<QString>("lastLine");
-    QTest::newRow("left") << "Picture1" << 18 << "Li⁺ + e⁻ ⇔ Li(s)\t-3,04"
-                          << "Pb²⁺ + 2e⁻ ⇔ Pb(s)\t-0,13";
-    QTest::newRow("right") << "Picture2" << 19 << "Fe³⁺ + 3e⁻ ⇔ Fe(s)\t-0,02"
-                           << "F₂(g) + 2e⁻ ⇔ 2F⁻\t2,87";
+    QTest::newRow("left") << "Picture1" << 18 << "Li⁺ + e⁻ ⇌ Li(s)\t-3,04"
+                          << "Pb²⁺ + 2e⁻ ⇌ Pb(s)\t-0,13";
+    QTest::newRow("right") << "Picture2" << 19 << "Fe³⁺ + 3e⁻ ⇌ Fe(s)\t-0,04"
+                           << "F₂(g) + 2e⁻ ⇌ 2F⁻\t2,87";
 }
 
 void TestAccessibility::seriesTableCopiesAndMovesByKeys()

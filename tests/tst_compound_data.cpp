@@ -1,12 +1,15 @@
-// The compound table: keys, duplicates, states, the notation of each field,
-// the description slots, the reaction arrows, and every molar mass against its
-// formula.
+// The compound table: keys, names, duplicates, states, the notation of each
+// field, the description slots, the reaction arrows, and every molar mass
+// against its formula.
+#include "test_support.h"
+
 #include "data/compound_table.h"
 
 #include <QHash>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace kemora;
@@ -18,20 +21,32 @@ QString q(std::string_view s)
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// Molar mass of a formula such as "C3H5(OH)3" or "(NH4)2SO4", from current
-// standard atomic weights; -1 for a symbol that is no element.
+// Today's atomic weights by symbol: the abridged standard atomic weights of
+// the reference (tests/fixtures/element_reference.tsv), which the element
+// window and the molar-mass calculator show as well, and deuterium, the one
+// nuclide a formula names (2,0141: AME2020, 2,014 101 78 u).
+const QHash<QString, double> &atomicWeights()
+{
+    static const QHash<QString, double> weights = [] {
+        QHash<QString, double> w {{QStringLiteral("D"), 2.0141}};
+        const QList<QStringList> lines = kemora::test::fixtureLines(QStringLiteral("element_reference.tsv"));
+        const qsizetype symbol = lines.front().indexOf(QStringLiteral("symbol"));
+        const qsizetype weight = lines.front().indexOf(QStringLiteral("atomic_weight"));
+        for (const QStringList &cells : lines.mid(1)) {
+            QString text = cells.value(weight);
+            if (!text.startsWith(QLatin1Char('[')))
+                w.insert(cells.value(symbol), text.toDouble());
+        }
+        return w;
+    }();
+    return weights;
+}
+
+// Molar mass of a formula such as "C3H5(OH)3" or "(NH4)2SO4" from the weights
+// above; -1 for a symbol that is no element or has no standard weight.
 double formulaMass(const QString &formula)
 {
-    static const QHash<QString, double> mass = {{"H", 1.008}, {"D", 2.014}, {"Li", 6.94}, {"Be", 9.012},
-        {"B", 10.81}, {"C", 12.011}, {"N", 14.007}, {"O", 15.999}, {"F", 18.998}, {"Na", 22.990},
-        {"Mg", 24.305}, {"Al", 26.982}, {"Si", 28.085}, {"P", 30.974}, {"S", 32.06}, {"Cl", 35.45},
-        {"K", 39.098}, {"Ca", 40.078}, {"Ti", 47.867}, {"V", 50.942}, {"Cr", 51.996}, {"Mn", 54.938},
-        {"Fe", 55.845}, {"Co", 58.933}, {"Ni", 58.693}, {"Cu", 63.546}, {"Zn", 65.38}, {"Ga", 69.723},
-        {"Ge", 72.630}, {"As", 74.922}, {"Se", 78.971}, {"Br", 79.904}, {"Sr", 87.62}, {"Zr", 91.224},
-        {"Mo", 95.95}, {"Ru", 101.07}, {"Ag", 107.868}, {"Cd", 112.414}, {"Sn", 118.710}, {"Sb", 121.760},
-        {"Te", 127.60}, {"I", 126.904}, {"Cs", 132.905}, {"Ba", 137.327}, {"Ce", 140.116}, {"Hf", 178.49},
-        {"Ta", 180.948}, {"W", 183.84}, {"Os", 190.23}, {"Au", 196.967}, {"Hg", 200.592}, {"Pb", 207.2},
-        {"Bi", 208.980}, {"Th", 232.038}, {"U", 238.029}};
+    const QHash<QString, double> &mass = atomicWeights();
     QList<double> stack = {0};
     for (qsizetype i = 0; i < formula.size();) {
         auto count = [&]() {
@@ -46,6 +61,8 @@ double formulaMass(const QString &formula)
             ++i;
         } else if (c == u')') {
             ++i;
+            if (stack.size() < 2)
+                return -1;
             const double group = stack.takeLast() * count();
             stack.last() += group;
         } else if (c.isUpper()) {
@@ -65,7 +82,7 @@ double formulaMass(const QString &formula)
 
 const QList<int> kDescribed = {3, 4, 6, 7, 9, 23, 24, 26, 27, 30, 32, 34, 35, 45, 48, 50, 53, 55, 56, 59, 60,
     64, 66, 71, 72, 77, 80, 84, 85, 86, 87, 88, 96, 99, 100, 101, 102, 103, 104, 106, 108, 109, 112, 113, 114,
-    123, 149, 150, 155, 156, 160, 161, 162, 173, 175, 185, 189, 192, 195, 196, 197};
+    123, 149, 150, 155, 156, 160, 161, 162, 173, 175, 185, 189, 192, 195, 196, 197, 239};
 const QList<int> kTwoParts = {3, 4, 6, 7, 9, 59, 66, 72, 86, 96, 99, 100, 102, 112, 114};
 
 } // namespace
@@ -76,7 +93,10 @@ private slots:
     void keys_data();
     void keys();
     void emptySlotsAndRange();
+    void names();
     void duplicates();
+    void sameCompoundSameValues_data();
+    void sameCompoundSameValues();
     void recordsGivenInFull_data();
     void recordsGivenInFull();
     void states();
@@ -108,6 +128,10 @@ void TestCompoundData::keys_data()
                                             << "CrCl3";
     QTest::newRow("hydrogen fluoride") << 47 << "Fluorwasserstoff"
                                        << "HF";
+    QTest::newRow("iron(II) sulfide") << 45 << "Eisen(II)-sulfid"
+                                      << "FeS";
+    QTest::newRow("pyrite") << 46 << "Eisendisulfid (Pyrit)"
+                            << "FeS2";
     QTest::newRow("acetate") << 82 << "Natriumacetat"
                              << "CH3COONa";
     QTest::newRow("phosphorige") << 93 << "phosphorige Säure"
@@ -118,16 +142,20 @@ void TestCompoundData::keys_data()
                                     << "ZnS";
     QTest::newRow("first organic") << 119 << "2-Aminoethansäure"
                                    << "NH2CH2COOH";
-    QTest::newRow("palmitic") << 157 << "Hexadecansäure(Palmitinsäure)"
+    QTest::newRow("palmitic") << 157 << "Hexadecansäure (Palmitinsäure)"
                               << "C15H31COOH";
-    QTest::newRow("glycerol") << 176 << "1,2,3-Propantriol(Glycerin)"
+    QTest::newRow("glycerol") << 176 << "1,2,3-Propantriol (Glycerin)"
                               << "C3H5(OH)3";
     QTest::newRow("last organic") << 182 << "Trichlorethansäure"
                                   << "Cl3CCOOH";
-    QTest::newRow("acetamide") << 185 << "Acetamid, Essigsäureamid"
-                               << "C2H5NO";
-    QTest::newRow("Hill order") << 196 << "Antimon(III)-oxid"
-                                << "O3Sb2";
+    QTest::newRow("acetamide") << 185 << "Acetamid (Essigsäureamid)"
+                               << "CH3CONH2";
+    QTest::newRow("antimony(III) oxide") << 196 << "Antimon(III)-oxid"
+                                         << "Sb2O3";
+    QTest::newRow("barium acetate") << 198 << "Bariumacetat"
+                                    << "Ba(CH3COO)2";
+    QTest::newRow("chromium(III) nitrate") << 217 << "Chrom(III)-nitrat"
+                                           << "Cr(NO3)3";
     QTest::newRow("chlorate") << 231 << "Aluminiumchlorat"
                               << "Al(ClO3)3";
     QTest::newRow("gold") << 290 << "Gold(III)-chlorid"
@@ -136,6 +164,10 @@ void TestCompoundData::keys_data()
                                        << "CdCO3";
     QTest::newRow("ozone") << 342 << "Ozon"
                            << "O3";
+    QTest::newRow("phosphane") << 343 << "Phosphan (Phosphorwasserstoff)"
+                               << "PH3";
+    QTest::newRow("hydrogen selenide") << 350 << "Selenwasserstoff"
+                                       << "H2Se";
     QTest::newRow("last") << 371 << "Caesiumoxid"
                           << "Cs2O";
 }
@@ -180,12 +212,92 @@ void TestCompoundData::duplicates()
     for (auto it = formulas.cbegin(); it != formulas.cend(); ++it)
         if (it.value().size() > 1)
             twiceFormulas.insert(it.key(), it.value());
-    const QHash<QString, QList<int>> expectedNames = {{"Calciumcarbonat", {27, 207}},
-        {"Bromethan", {124, 205}}, {"Chlorbenzol", {132, 214}}, {"Cadmiumchlorid", {206, 294}}};
-    const QHash<QString, QList<int>> expectedFormulas = {{"C2H5Br", {124, 205}}, {"C6H5Cl", {132, 214}},
-        {"C6H12", {138, 159}}, {"PbCrO4", {201, 269}}, {"B2O3", {202, 277}}, {"CdCl2", {206, 294}}};
+    const QHash<QString, QList<int>> expectedNames
+        = {{"Calciumcarbonat", {27, 207}}, {"Bromethan", {124, 205}}, {"Chlorbenzol", {132, 214}},
+            {"Blei(II)-chromat", {201, 269}}, {"Cadmiumchlorid", {206, 294}}};
+    const QHash<QString, QList<int>> expectedFormulas
+        = {{"CaCO3", {27, 207}}, {"C2H5Br", {124, 205}}, {"C6H5Cl", {132, 214}}, {"C6H12", {138, 159}},
+            {"PbCrO4", {201, 269}}, {"B2O3", {202, 277}}, {"CdCl2", {206, 294}}};
     QCOMPARE(twiceNames, expectedNames);
     QCOMPARE(twiceFormulas, expectedFormulas);
+    // A compound listed twice shows the same figures in both places; C6H12
+    // is two compounds, cyclohexane and 1-hexene.
+    for (auto it = twiceFormulas.cbegin(); it != twiceFormulas.cend(); ++it) {
+        if (it.key() == QStringLiteral("C6H12"))
+            continue;
+        const CompoundRecord &a = table_.slot(it.value().at(0));
+        const CompoundRecord &b = table_.slot(it.value().at(1));
+        QCOMPARE(q(a.molar_mass), q(b.molar_mass));
+        QCOMPARE(q(a.melting_point), q(b.melting_point));
+        QCOMPARE(q(a.boiling_point), q(b.boiling_point));
+    }
+}
+
+// The compounds listed twice, with the handbook's figures (CRC Handbook of
+// Chemistry and Physics, 97th ed., 2016, tables of the physical constants of
+// organic and of inorganic compounds). Calcium carbonate keeps the
+// decomposition at 825 °C that both of its records give.
+void TestCompoundData::sameCompoundSameValues_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("melting");
+    QTest::addColumn<QString>("boiling");
+    QTest::newRow("bromoethane, CRC -118,6 / 38,5") << 124 << 205 << "-118,6"
+                                                    << "38,5";
+    QTest::newRow("chlorobenzene, CRC -45,31 / 131,72") << 132 << 214 << "-45,3"
+                                                        << "131,7";
+    QTest::newRow("chloroacetic acid, CRC 63 / 189,3") << 134 << 215 << "63"
+                                                       << "189,3";
+    QTest::newRow("lead(II) chromate, CRC 844, decomposes") << 201 << 269 << "844"
+                                                            << "z";
+    QTest::newRow("boron oxide, CRC 450 / 1860") << 202 << 277 << "450"
+                                                 << "1860";
+    QTest::newRow("cadmium chloride, CRC 568 / 960") << 206 << 294 << "568"
+                                                     << "960";
+    QTest::newRow("calcium carbonate") << 27 << 207 << "825z"
+                                       << "-";
+}
+
+void TestCompoundData::sameCompoundSameValues()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, melting);
+    QFETCH(QString, boiling);
+    for (int slot : {first, second}) {
+        QCOMPARE(q(table_.slot(slot).melting_point), melting);
+        QCOMPARE(q(table_.slot(slot).boiling_point), boiling);
+    }
+}
+
+// One way of writing names: a second, older or trivial name stands in
+// brackets after a blank, "Propanon (Aceton)", never after a comma; a bracket
+// without a blank holds an oxidation number, "Blei(II)-oxid". A metal that
+// forms ions of several charges is named with the charge (Stock number) or
+// with the count of the other element, "Titandioxid"; left as they are: the
+// hydrides named after hydrogen and two compounds whose metal has no simple
+// charge, Mn3C and NiAs.
+void TestCompoundData::names()
+{
+    const QStringList severalCharges = {"Antimon", "Arsen", "Bismut", "Blei", "Cer", "Chrom", "Cobalt",
+        "Eisen", "Gallium", "Germanium", "Gold", "Kupfer", "Mangan", "Molybdän", "Nickel", "Osmium",
+        "Quecksilber", "Ruthenium", "Titan", "Uran", "Vanadium", "Wolfram", "Zinn"};
+    const QRegularExpression secondName(QStringLiteral("\\((?=[^)]*\\p{Ll})"));
+    const QRegularExpression countOrCharge(QStringLiteral("^(\\(|di|tri|tetra|penta|wasserstoff$)"));
+    for (int slot = 1; slot <= kCompoundCount; ++slot) {
+        const QString name = q(table_.slot(slot).name);
+        const QString where = QStringLiteral("slot %1: %2").arg(slot).arg(name);
+        QVERIFY2(!name.contains(QStringLiteral(", ")), qPrintable(where));
+        for (const QRegularExpressionMatch &m : secondName.globalMatch(name))
+            QVERIFY2(m.capturedStart() > 0 && name.at(m.capturedStart() - 1) == u' ', qPrintable(where));
+        if (slot == 319 || slot == 337)
+            continue;
+        for (const QString &metal : severalCharges) {
+            if (name.startsWith(metal))
+                QVERIFY2(countOrCharge.match(name.mid(metal.size())).hasMatch(), qPrintable(where));
+        }
+    }
 }
 
 void TestCompoundData::recordsGivenInFull_data()
@@ -202,13 +314,13 @@ void TestCompoundData::recordsGivenInFull_data()
                         << QStringList {"Kohlenstoffdioxid", "g", "CO2", "1,977g*l^-1", "44", "-56,6p",
                                "-78,4subl.", "-393", "214", "-394"};
     QTest::newRow("123") << 123
-                         << QStringList {"Benzol(Benzen)", "l", "C6H6", "0,874", "78,1", "5,5", "80,1",
+                         << QStringList {"Benzol (Benzen)", "l", "C6H6", "0,874", "78,1", "5,5", "80,1",
                                 "83(g)", "269(g)", "130(g)"};
     QTest::newRow("183") << 183
                          << QStringList {
                                 "Acenaphthen", "-", "C12H10", "-", "154,21", "90-93", "279", "-", "-", "-"};
     QTest::newRow("195") << 195
-                         << QStringList {"Antimon(III)-chlorid", "-", "Cl3Sb", "-", "228,11", "73", "223",
+                         << QStringList {"Antimon(III)-chlorid", "-", "SbCl3", "-", "228,11", "73", "223",
                                 "-", "-", "-"};
 }
 
@@ -433,24 +545,31 @@ void TestCompoundData::liquefiedGasDensities()
     QCOMPARE(q(r.density), density);
 }
 
+// Every shown molar mass is the mass of its key formula by today's atomic
+// weights, rounded to the digits shown: "158,3" for CrCl3 must be 158,3 and
+// not 158,4, and a molybdenum compound is reckoned with 95,95, not with the
+// former 95,94 or 95,96. A figure exactly halfway may round either way. This
+// also ties every key formula to the named compound: a search by formula finds
+// the substance whose values are shown.
 void TestCompoundData::molarMassesMatchFormulas()
 {
-    // Every key formula is that of the named compound: a search by formula
-    // finds the substance whose values are shown.
     for (int slot = 1; slot <= kCompoundCount; ++slot) {
         const CompoundRecord &r = table_.slot(slot);
+        const QString shown = q(r.molar_mass);
         const double expected = formulaMass(q(r.formula));
         QVERIFY2(expected > 0, qPrintable(QStringLiteral("slot %1: %2").arg(slot).arg(q(r.formula))));
-        const double stored = q(r.molar_mass).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-        QVERIFY2(qAbs(stored - expected) <= 0.005 * expected,
-            qPrintable(QStringLiteral("slot %1 %2: %3 vs %4")
+        const qsizetype comma = shown.indexOf(QLatin1Char(','));
+        const int digits = comma < 0 ? 0 : int(shown.size() - comma - 1);
+        const double stored = QString(shown).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        QVERIFY2(qAbs(stored - expected) <= 0.5 * std::pow(10.0, -digits) + 1e-9,
+            qPrintable(QStringLiteral("slot %1 %2: %3 shown, %4 from the formula")
                            .arg(slot)
-                           .arg(q(r.formula))
-                           .arg(stored)
-                           .arg(expected)));
+                           .arg(q(r.formula), shown)
+                           .arg(expected, 0, 'f', digits + 1)));
     }
     QCOMPARE(q(table_.slot(37).molar_mass), QStringLiteral("158,3")); // CrCl3
     QCOMPARE(q(table_.slot(290).molar_mass), QStringLiteral("303,32")); // AuCl3
+    QCOMPARE(q(table_.slot(327).molar_mass), QStringLiteral("143,95")); // MoO3
 }
 
 QTEST_APPLESS_MAIN(TestCompoundData)

@@ -74,8 +74,8 @@ constexpr const char *kFirstName = "1-Buten";
 #endif
 
 constexpr ListCase kLists[] = {
-    {"verbauswahl", "lb_name", kFirstName, "Zirconiumoxid", "name_verb", kFirstName, "Zirconiumoxid"},
-    {"verbauswahl", "lb_verb", "(COOH)2", "ZrO2", "formel", "(COOH)2", "ZrO2"},
+    {"verbauswahl", "lb_name", kFirstName, "Zirconiumdioxid", "name_verb", kFirstName, "Zirconiumdioxid"},
+    {"verbauswahl", "lb_verb", "(C2H5)2NH", "ZrO2", "formel", "(C2H5)2NH", "ZrO2"},
     {"lexikon", "lb_wort", "absolute Atommasse", "Zersetzungsspannung", "lbl_headline", "absolute Atommasse",
         "Zersetzungsspannung"},
     {"Hilfe", "List1", "Einleitung", "Fehler", "Text1", "Kemora ist ein Chemieprogramm",

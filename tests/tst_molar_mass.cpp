@@ -479,14 +479,14 @@ void TestMolarMass::compoundNames_data()
                                            << "Blei(II,IV)-oxid"
                                            << "Pb3O4";
     QTest::newRow("name in brackets") << "Aceton"
-                                      << "Propanon(Aceton)"
+                                      << "Propanon (Aceton)"
                                       << "CH3COCH3";
     QTest::newRow("name before brackets") << "Methansäure"
                                           << "Methansäure (Ameisensäure)"
                                           << "HCOOH";
-    QTest::newRow("second of two names") << "Essigsäureamid"
-                                         << "Acetamid, Essigsäureamid"
-                                         << "C2H5NO";
+    QTest::newRow("former name in brackets") << "Phosphorwasserstoff"
+                                             << "Phosphan (Phosphorwasserstoff)"
+                                             << "PH3";
     QTest::newRow("formula wins over case") << "Co"
                                             << ""
                                             << "Co";
@@ -608,7 +608,7 @@ void TestMolarMass::formatting_data()
     QTest::newRow("mass of 1000 mol") << "m 1000" << 58440.0 << "58440";
     QTest::newRow("mass of 10^5 mol") << "m 100000" << 5844000.0 << "5,844*10^6";
     QTest::newRow("mass of 10^-5 mol") << "m 0.00001" << 0.0005844 << "5,844*10^-4";
-    QTest::newRow("mass of nothing") << "m 0" << 0.0 << "";
+    QTest::newRow("mass of nothing") << "m 0" << 0.0 << "0";
 }
 
 void TestMolarMass::formatting()

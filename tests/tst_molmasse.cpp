@@ -8,11 +8,15 @@
 #include "forms/molmasse.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 using namespace kemora;
 using namespace kemora::test;
@@ -32,6 +36,13 @@ private slots:
     void gramsAndMoles_data();
     void gramsAndMoles();
     void newFormulaConvertsAgain();
+    void notesBelowTheResult_data();
+    void notesBelowTheResult();
+    void pastedTooLong();
+    void readOutOnceTypingPauses_data();
+    void readOutOnceTypingPauses();
+    void doubleClickSelectsANumberWhole_data();
+    void doubleClickSelectsANumberWhole();
     void copy();
     void enterKeepsTheWindowAndEscapeCloses();
     void captionsNameTheirFields_data();
@@ -215,10 +226,20 @@ void TestMolmasse::gramsAndMoles_data()
                                    << "masse"
                                    << "2.5"
                                    << "0,0428" << false;
+    // A mass is as precise as the molar mass shown: 2 × 58,44, 10 × 58,44.
     QTest::newRow("2 mol salt") << "NaCl"
                                 << "stoffmenge"
                                 << "2"
-                                << "117" << false;
+                                << "116,88" << false;
+    QTest::newRow("10 mol salt") << "NaCl"
+                                 << "stoffmenge"
+                                 << "10"
+                                 << "584,4" << false;
+    // 249,68 × 0,25 = 62,42.
+    QTest::newRow("a quarter mol of the hydrate") << "CuSO4·5H2O"
+                                                  << "stoffmenge"
+                                                  << "0,25"
+                                                  << "62,420" << false;
     QTest::newRow("no number") << "NaCl"
                                << "masse"
                                << "zehn"
@@ -265,6 +286,213 @@ void TestMolmasse::newFormulaConvertsAgain()
     QCOMPARE(field("formel")->text(), QStringLiteral("KCl"));
     QCOMPARE(field("stoffmenge")->text(), QStringLiteral("0,134"));
     QCOMPARE(field("masse")->text(), QStringLiteral("10"));
+}
+
+void TestMolmasse::notesBelowTheResult_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("notes"); // pieces of the note line, in order
+    // 2 × 18,02 = 36,04.
+    QTest::newRow("coefficient") << "2H2O"
+                                 << "H2O: 18,02 g*mol^-1"
+                                 << QStringList {"Anzahl der Formeleinheiten", "2 mol H2O wiegen 36,04 g."};
+    QTest::newRow("ion") << "NH4+"
+                         << "NH4: 18,04 g*mol^-1" << QStringList {"Ladung 1+", "Elektronen"};
+    QTest::newRow("dissolved ion") << "Cu2+(aq)"
+                                   << "Cu: 63,55 g*mol^-1" << QStringList {"Ladung 2+", "(in Wasser gelöst)"};
+    QTest::newRow("student's dot") << "CuSO4.5H2O"
+                                   << "CuSO4·5H2O: 249,68 g*mol^-1" << QStringList {};
+}
+
+// What the calculator set aside is said below the result, and copied with it.
+void TestMolmasse::notesBelowTheResult()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QFETCH(QStringList, notes);
+    type("formel", typed);
+    QCOMPARE(labelText(window_, "ergebnis"), result);
+    const QString shown = labelText(window_, "anmerkung");
+    qsizetype from = 0;
+    for (const QString &note : notes) {
+        from = shown.indexOf(note, from);
+        QVERIFY2(from >= 0, qPrintable(shown));
+    }
+    QCOMPARE(shown.isEmpty(), notes.isEmpty());
+    clickButton(window_, "cmd_kopieren");
+    const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(copied.value(0), result);
+    if (!notes.isEmpty())
+        QCOMPARE(copied.value(1), shown);
+}
+
+// Pasted whole, and the result says that it is too long, not where a cut
+// text would break off.
+void TestMolmasse::pastedTooLong()
+{
+    QGuiApplication::clipboard()->setText(QString(120000, QLatin1Char('H')));
+    field("formel")->setFocus();
+    QTest::keyClick(field("formel"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field("formel")->text().size(), 120000);
+    QVERIFY2(
+        labelText(window_, "ergebnis").startsWith(QStringLiteral("Die Eingabe ist zu lang: 120000 Zeichen")),
+        qPrintable(labelText(window_, "ergebnis")));
+    QVERIFY(composition().isEmpty());
+}
+
+void TestMolmasse::readOutOnceTypingPauses_data()
+{
+    QTest::addColumn<QString>("formula"); // typed first, and read out
+    QTest::addColumn<QString>("field"); // then typed into, if any
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("announced"); // what the last typing reads out
+    QTest::addColumn<QString>("label"); // the label that shows it, read as its text
+    QTest::newRow("result") << "NaCl"
+                            << ""
+                            << ""
+                            << "NaCl: 58,44 g*mol^-1"
+                            << "ergebnis";
+    QTest::newRow("message") << "CaXy"
+                             << ""
+                             << ""
+                             << "Unbekanntes Elementsymbol „Xy“ an Stelle 3"
+                             << "ergebnis";
+    QTest::newRow("result with a note")
+        << "Al3+"
+        << ""
+        << ""
+        << "Al: 26,98 g*mol^-1 Die Ladung 3+ ist nicht mitgerechnet: die Masse der Elektronen (0,00055 g/mol "
+           "je Elektron) ist vernachlässigt."
+        << "anmerkung";
+    QTest::newRow("amount") << "NaCl"
+                            << "masse"
+                            << "10"
+                            << "Stoffmenge in mol: 0,171"
+                            << "";
+    QTest::newRow("mass") << "NaCl"
+                          << "stoffmenge"
+                          << "2"
+                          << "Masse in g: 116,88"
+                          << "";
+    QTest::newRow("hint") << "NaCl"
+                          << "masse"
+                          << "zehn"
+                          << "„zehn“ ist keine Zahl ab 0, z. B. 10 oder 2,5."
+                          << "hinweis";
+}
+
+// A screen reader hears each new result, message or computed quantity once,
+// when typing pauses, through the description of the field being typed in,
+// without the focus moving; not each half-typed formula on the way. The
+// labels read as what they show. (Qt hands accessibility events on only
+// while a screen reader listens, which no test platform does; what the
+// reader would get is checked through the accessible interfaces.)
+void TestMolmasse::readOutOnceTypingPauses()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, announced);
+    QFETCH(QString, label);
+    auto *form = qobject_cast<forms::MolmasseForm *>(window_);
+    QVERIFY(form);
+    QSignalSpy spoken(form, &forms::MolmasseForm::announced);
+    const auto description = [](QWidget *w) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        return iface ? iface->text(QAccessible::Description) : QStringLiteral("(none)");
+    };
+    type("formel", formula);
+    QCOMPARE(spoken.count(), 0);
+    QTRY_COMPARE(spoken.count(), 1);
+    const QString typedInto = field.isEmpty() ? QStringLiteral("formel") : field;
+    if (!field.isEmpty()) {
+        type(qPrintable(field), typed);
+        QCOMPARE(spoken.count(), 1);
+        QTRY_COMPARE(spoken.count(), 2);
+    }
+    QCOMPARE(spoken.last().at(0).toString(), announced);
+    QCOMPARE(this->field("formel")->hasFocus(), field.isEmpty());
+    QCOMPARE(description(this->field(qPrintable(typedInto))), announced);
+    // The other fields carry no announcement that could go stale.
+    for (const char *other : {"formel", "masse", "stoffmenge"}) {
+        if (typedInto != QLatin1String(other))
+            QCOMPARE(this->field(other)->accessibleDescription(), QString());
+    }
+    if (!label.isEmpty()) {
+        auto *shown = control<QLabel>(window_, qPrintable(label));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(shown);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), shown->text());
+        QVERIFY(announced.contains(shown->text()));
+    }
+}
+
+void TestMolmasse::doubleClickSelectsANumberWhole_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("clicked"); // the character double-clicked
+    QTest::addColumn<QString>("selected");
+    for (const char *kind : {"line edit", "label", "text box"}) {
+        QTest::addRow("%s: decimals", kind) << kind << "Dichte: 7,87 g/cm³" << 11 << "7,87";
+        QTest::addRow("%s: before the comma", kind) << kind << "Dichte: 7,87 g/cm³" << 8 << "7,87";
+        QTest::addRow("%s: negative", kind) << kind << "ΔH = -285,8 kJ" << 8 << "-285,8";
+        QTest::addRow("%s: decimal point", kind) << kind << "2.5 mol" << 2 << "2.5";
+        QTest::addRow("%s: comma in a list", kind) << kind << "Fe, Co, Ni" << 5 << "Co";
+        QTest::addRow("%s: hyphen, no sign", kind) << kind << "2-Aminoethansäure" << 0 << "2";
+    }
+}
+
+// Double-clicking a decimal number selects all of it, in the calculator's
+// fields and in the value labels and text boxes of the other windows.
+void TestMolmasse::doubleClickSelectsANumberWhole()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(int, clicked);
+    QFETCH(QString, selected);
+    QWidget *target = nullptr;
+    QPoint at;
+    std::function<QString()> selection;
+    std::unique_ptr<QWidget> own;
+    if (kind == u"line edit") {
+        QLineEdit *edit = field("stoffmenge");
+        edit->setText(text);
+        // The first point that places the cursor before the character, a little into it.
+        for (int x = 0; x < edit->width() && at.isNull(); ++x) {
+            if (edit->cursorPositionAt(QPoint(x, edit->height() / 2)) == clicked + 1)
+                at = QPoint(x - 3, edit->height() / 2);
+        }
+        target = edit;
+        selection = [edit] { return edit->selectedText(); };
+    } else if (kind == u"label") {
+        auto *label = new forms::FormLabel(text);
+        own.reset(label);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->resize(400, 40);
+        label->show();
+        const QRect r = label->contentsRect();
+        at = QPoint(
+            r.left() + label->fontMetrics().horizontalAdvance(text.left(clicked)) + 2, r.center().y());
+        target = label;
+        selection = [label] { return label->selectedText(); };
+    } else {
+        auto *box = new forms::FormTextBox(text);
+        own.reset(box);
+        box->setReadOnly(true);
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        box->resize(400, 100);
+        box->show();
+        QTextCursor cursor(box->document());
+        cursor.setPosition(clicked);
+        at = box->cursorRect(cursor).center() + QPoint(2, 0);
+        target = box->viewport();
+        selection = [box] { return box->textCursor().selectedText(); };
+    }
+    QVERIFY(!at.isNull());
+    QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+    QCOMPARE(selection(), selected);
 }
 
 void TestMolmasse::copy()

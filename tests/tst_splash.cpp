@@ -1,8 +1,10 @@
 // The splash: its version text, the keys that go on and those that do not,
-// a click anywhere going on, and what a screen reader announces.
+// a click anywhere going on, what a screen reader announces, and its small
+// texts clear of the handwriting behind them.
 #include "test_support.h"
 
 #include "data/element_record.h"
+#include "forms/pictures.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAccessible>
@@ -30,6 +32,8 @@ private slots:
     void leftAloneStaysUp();
     void borderIsRaised_data();
     void borderIsRaised();
+    void textsKeepClearOfTheHandwriting_data();
+    void textsKeepClearOfTheHandwriting();
 };
 
 namespace {
@@ -215,6 +219,47 @@ void TestSplash::borderIsRaised()
     for (int dy = 0; dy < dpr; ++dy)
         for (int dx = 0; dx < dpr; ++dx)
             QCOMPARE(shot.pixelColor(at.x() * dpr + dx, at.y() * dpr + dy), expected);
+}
+
+void TestSplash::textsKeepClearOfTheHandwriting_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("scale");
+    for (const char *label : {"lblPlatform", "lblVersion", "Label1"}) {
+        for (const int scale : {1, 2})
+            QTest::addRow("%s at %dx", label, scale) << label << scale;
+    }
+}
+
+// Where a text's letters stand, the background picture has no ink of the
+// equations (blue, unlike the light blue grid and the white paper), at
+// either pixel density. The letters' band is the font's tight box of the
+// text around the baseline, as the label centres it.
+void TestSplash::textsKeepClearOfTheHandwriting()
+{
+    QFETCH(QString, label);
+    QFETCH(int, scale);
+    auto *text = control<QLabel>(splash(), qPrintable(label));
+    auto *logo = control<forms::FormPicture>(splash(), "imgLogo");
+    QVERIFY(text && logo);
+    const QImage background = forms::picturePixmap(logo->picture(), logo->size(), scale)
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!background.isNull());
+    const QFontMetricsF metrics(text->font());
+    const QRectF letters = metrics.tightBoundingRect(text->text());
+    const qreal baseline = (text->height() - metrics.height()) / 2 + metrics.ascent();
+    const QPoint origin = text->mapTo(splash(), QPoint()) - logo->mapTo(splash(), QPoint());
+    const QRectF band(origin.x(), origin.y() + baseline + letters.top(), text->width(), letters.height());
+    const QRect device = QRectF(band.topLeft() * scale, band.size() * scale).toAlignedRect();
+    int ink = 0;
+    for (int y = std::max(device.top(), 0); y <= std::min(device.bottom(), background.height() - 1); ++y) {
+        for (int x = std::max(device.left(), 0); x <= std::min(device.right(), background.width() - 1); ++x) {
+            const QColor c = background.pixelColor(x, y);
+            ink += c.blue() - c.red() > 60 && c.red() < 160 ? 1 : 0;
+        }
+    }
+    QCOMPARE(ink, 0);
 }
 
 QTEST_MAIN(TestSplash)

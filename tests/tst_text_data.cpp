@@ -511,43 +511,39 @@ void TestTextData::series()
     auto value = [](const HalfReaction &r) {
         return q(r.potential).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     };
+    // Rounded to two decimals, PbO₂/PbSO₄ and Au⁺/Au both read 1,69.
     for (std::size_t i = 1; i < kElectrochemicalSeries.size(); ++i)
-        QVERIFY2(value(kElectrochemicalSeries[i]) > value(kElectrochemicalSeries[i - 1]),
+        QVERIFY2(value(kElectrochemicalSeries[i]) >= value(kElectrochemicalSeries[i - 1]),
             qPrintable(QString::number(i + 1)));
     const HalfReaction &lastLeft = kElectrochemicalSeries.at(kSeriesLeftRows - 1);
     const HalfReaction &firstRight = kElectrochemicalSeries.at(kSeriesLeftRows);
     QCOMPARE(q(lastLeft.left), QStringLiteral("Pb²⁺ + 2e⁻"));
     QCOMPARE(q(lastLeft.potential), QStringLiteral("-0,13"));
     QCOMPARE(q(firstRight.left), QStringLiteral("Fe³⁺ + 3e⁻"));
-    QCOMPARE(q(firstRight.potential), QStringLiteral("-0,02"));
+    QCOMPARE(q(firstRight.potential), QStringLiteral("-0,04"));
     QCOMPARE(q(kElectrochemicalSeries.at(19).right), QStringLiteral("H₂(g)"));
-    QCOMPARE(q(kElectrochemicalSeries.at(22).potential), QStringLiteral("0,682"));
-    QCOMPARE(q(kElectrochemicalSeries.at(34).potential), QStringLiteral("1,776"));
-    QCOMPARE(q(kElectrochemicalSeries.at(33).left), QStringLiteral("PbO₂(s) + 4H⁺ + SO₄²⁻ + 2e⁻"));
+    QCOMPARE(q(kElectrochemicalSeries.at(22).left), QStringLiteral("O₂ + 2H⁺ + 2e⁻"));
+    QCOMPARE(q(kElectrochemicalSeries.at(22).potential), QStringLiteral("0,70"));
+    QCOMPARE(q(kElectrochemicalSeries.at(34).potential), QStringLiteral("1,78"));
+    QCOMPARE(q(kElectrochemicalSeries.at(32).left), QStringLiteral("PbO₂(s) + 4H⁺ + SO₄²⁻ + 2e⁻"));
     QCOMPARE(q(kElectrochemicalSeries.front().left), QStringLiteral("Li⁺ + e⁻"));
     QCOMPARE(q(kElectrochemicalSeries.back().potential), QStringLiteral("2,87"));
 }
 
 // The standard potentials of the CRC Handbook's "Electrochemical Series" (in V,
-// at 25 °C), row by row. The table shows them rounded, some to older school
-// values; more than 0,015 V off is an error.
+// at 25 °C), row by row. The table shows them rounded to two decimals; more
+// than 0,005 V off is an error.
 void TestTextData::seriesAgainstHandbook_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<double>("handbook");
-    QTest::addColumn<bool>("olderValue"); // an older figure, known to differ
     const double crc[] = {-3.0401, -3.02, -2.931, -2.912, -2.868, -2.71, -2.690, -2.372, -1.662, -0.7618,
         -0.744, -0.447, -0.4030, -0.3588, -0.257, -0.222, -0.1375, -0.1262, -0.037, 0.0, 0.3419, 0.401, 0.695,
-        0.771, 0.7996, 0.851, 1.066, 1.18, 1.229, 1.35827, 1.401, 1.455, 1.692, 1.6913, 1.776, 2.076, 2.866};
+        0.771, 0.7996, 0.851, 1.066, 1.18, 1.229, 1.35827, 1.401, 1.455, 1.6913, 1.692, 1.776, 2.076, 2.866};
     static_assert(std::size(crc) == kSeriesRows);
-    // Fe2+/Fe -0,41 and Ni2+/Ni -0,23 are the older measurements that school
-    // tables still print, Fe3+/Fe -0,02 goes with them, and Pt2+/Pt 1,20 is
-    // the figure most tables round to: they stay, and a test that starts to
-    // pass on them says the table was changed after all.
-    const QList<int> older = {12, 15, 19, 28};
     for (int row = 1; row <= kSeriesRows; ++row) {
         const HalfReaction &r = kElectrochemicalSeries.at(std::size_t(row - 1));
-        QTest::addRow("%d %s", row, qPrintable(q(r.left))) << row << crc[row - 1] << older.contains(row);
+        QTest::addRow("%d %s", row, qPrintable(q(r.left))) << row << crc[row - 1];
     }
 }
 
@@ -555,12 +551,9 @@ void TestTextData::seriesAgainstHandbook()
 {
     QFETCH(int, row);
     QFETCH(double, handbook);
-    QFETCH(bool, olderValue);
     const HalfReaction &r = kElectrochemicalSeries.at(std::size_t(row - 1));
     const double shown = q(r.potential).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-    if (olderValue)
-        QEXPECT_FAIL("", "older figure that school tables still print", Continue);
-    QVERIFY2(qAbs(shown - handbook) <= 0.015, qPrintable(q(r.potential)));
+    QVERIFY2(qAbs(shown - handbook) <= 0.005 + 1e-9, qPrintable(q(r.potential)));
 }
 
 QTEST_APPLESS_MAIN(TestTextData)

@@ -128,22 +128,26 @@ void TestVerbauswahl::entriesThatReadAlikeAreTold()
         return out;
     };
     QCOMPARE(told(entries(names()), plainNames),
-        (QStringList {"Bromethan (Nr. 124)", "Bromethan (Nr. 205)", "Cadmiumchlorid (Nr. 206)",
-            "Cadmiumchlorid (Nr. 294)", "Calciumcarbonat (CaCO3)", "Calciumcarbonat (CCaO3)",
-            "Chlorbenzol (Nr. 132)", "Chlorbenzol (Nr. 214)"}));
+        (QStringList {"Blei(II)-chromat (Nr. 201)", "Blei(II)-chromat (Nr. 269)", "Bromethan (Nr. 124)",
+            "Bromethan (Nr. 205)", "Cadmiumchlorid (Nr. 206)", "Cadmiumchlorid (Nr. 294)",
+            "Calciumcarbonat (Nr. 207)", "Calciumcarbonat (Nr. 27)", "Chlorbenzol (Nr. 132)",
+            "Chlorbenzol (Nr. 214)"}));
     QCOMPARE(told(entries(formulas()), plainFormulas),
         (QStringList {"B2O3 (Bor(III)-oxid)", "B2O3 (Boroxid)", "C2H5Br (Nr. 124)", "C2H5Br (Nr. 205)",
             "C6H12 (1-Hexen)", "C6H12 (Cyclohexan)", "C6H5Cl (Nr. 132)", "C6H5Cl (Nr. 214)",
-            "CdCl2 (Nr. 206)", "CdCl2 (Nr. 294)", "PbCrO4 (Blei(II)-chromat)", "PbCrO4 (Bleichromat)"}));
+            "CaCO3 (Nr. 207)", "CaCO3 (Nr. 27)", "CdCl2 (Nr. 206)", "CdCl2 (Nr. 294)", "PbCrO4 (Nr. 201)",
+            "PbCrO4 (Nr. 269)"}));
     for (QListWidget *list : {names(), formulas()}) {
-        QSet<QString> drawn;
+        QHash<QString, QString> drawn; // as drawn -> the entry
         for (int row = 0; row < list->count(); ++row) {
             const QListWidgetItem *item = list->item(row);
             // The item's text keeps a few pixels from both edges of its row.
             const int room = list->visualItemRect(item).width() - 8;
-            drawn << list->fontMetrics().elidedText(item->text(), Qt::ElideRight, room);
+            const QString shown = list->fontMetrics().elidedText(item->text(), Qt::ElideRight, room);
+            QVERIFY2(!drawn.contains(shown),
+                qPrintable(QStringLiteral("%1 / %2: %3").arg(drawn.value(shown), item->text(), shown)));
+            drawn.insert(shown, item->text());
         }
-        QCOMPARE(drawn.size(), list->count());
     }
 }
 
@@ -172,16 +176,16 @@ void TestVerbauswahl::duplicateKeysLeadToTheirRecord_data()
                                              << "38,5 °C";
     QTest::newRow("C2H5Br: full record") << true << "C2H5Br (Nr. 124)"
                                          << "Bromethan"
-                                         << "Sied"
-                                         << "38,4 °C";
-    QTest::newRow("Calciumcarbonat: CaCO3") << false << "Calciumcarbonat (CaCO3)"
-                                            << "Calciumcarbonat"
-                                            << "formel"
-                                            << "CaCO3";
-    QTest::newRow("Calciumcarbonat: CCaO3") << false << "Calciumcarbonat (CCaO3)"
-                                            << "Calciumcarbonat"
-                                            << "formel"
-                                            << "CCaO3";
+                                         << "dichte"
+                                         << "1,460(20°C)";
+    QTest::newRow("Calciumcarbonat: full record") << false << "Calciumcarbonat (Nr. 27)"
+                                                  << "Calciumcarbonat"
+                                                  << "dichte"
+                                                  << "2,71";
+    QTest::newRow("CaCO3: short record") << true << "CaCO3 (Nr. 207)"
+                                         << "Calciumcarbonat"
+                                         << "formel"
+                                         << "CaCO3";
 }
 
 void TestVerbauswahl::duplicateKeysLeadToTheirRecord()
@@ -308,7 +312,7 @@ void TestVerbauswahl::markersKeepTheirPlaceBeforeTheUnit_data()
     QTest::newRow("gas density") << "Ammoniak"
                                  << "dichte"
                                  << "0,77g*l^-1";
-    QTest::newRow("(g) values") << "Benzol(Benzen)"
+    QTest::newRow("(g) values") << "Benzol (Benzen)"
                                 << "sbe"
                                 << "83(g)   kJ*mol^-1";
     QTest::newRow("pressure") << "Kohlenstoffdioxid"
