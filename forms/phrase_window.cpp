@@ -153,7 +153,8 @@ void PhraseForm::bindControls()
         carriers_->setFlow(QListView::LeftToRight);
         carriers_->setWrapping(true);
         carriers_->setResizeMode(QListView::Adjust);
-        carriers_->setGridSize(QSize(px(3720), carriers_->fontMetrics().height() + 4));
+        carriers_->setUniformItemSizes(false);
+        carriers_->setGridSize(QSize(px(3600), carriers_->fontMetrics().height() + 4));
         carriersCaption_->setBuddy(carriers_);
         connect(List1_, &QListWidget::currentItemChanged, this, [this] { showCarriers(); });
         connect(carriers_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
@@ -212,9 +213,14 @@ void PhraseForm::showCarriers()
         return;
     }
     const CompoundTable table;
+    // A compound the table holds twice is listed once.
     QStringList names;
     for (int slot : compoundsCarrying(code.toStdString())) {
-        auto *item = new QListWidgetItem(qs(table.slot(slot).name));
+        const QString name = qs(table.slot(slot).name);
+        if (names.contains(name))
+            continue;
+        names << name;
+        auto *item = new QListWidgetItem(name);
         item->setData(Qt::UserRole, slot);
         carriers_->addItem(item);
     }

@@ -373,7 +373,8 @@ void TestCompoundLabel::hStatementWindowListsCompounds()
     QStringList expected;
     const CompoundTable table;
     for (int slot : kemora::compoundsCarrying("H350"))
-        expected << forms::qs(table.slot(slot).name);
+        if (!expected.contains(forms::qs(table.slot(slot).name)))
+            expected << forms::qs(table.slot(slot).name);
     QStringList listed = test::entries(carriers);
     QVERIFY(listed.contains(u"Kaliumdichromat"_s));
     expected.sort(Qt::CaseInsensitive);
