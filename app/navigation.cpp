@@ -116,6 +116,11 @@ void createAndShow(Window window, QPointer<forms::FormWindow> &reference)
             if (forms::MainForm *main = windows().mainForm)
                 main->activateWindow();
         });
+        // A record of another window asked for: this one makes way for it
+        // once its own handler is done.
+        QObject::connect(
+            created, &forms::FormWindow::openRequested, created,
+            [](Window target, int record) { openAt(target, record); }, Qt::QueuedConnection);
         // Minimised, the modal window would leave the main window on the
         // screen taking no input, and no entry of its own to bring it back
         // by: the main window goes with it, and its entry brings both back.
@@ -167,6 +172,15 @@ void open(Window window)
         delete reference.data();
         reference = nullptr;
     }
+}
+
+void openAt(Window window, int record)
+{
+    if (forms::FormWindow *current = openSecondaryWindow())
+        current->unload(!current->description().closeButtonKeepsReference);
+    open(window);
+    if (forms::FormWindow *target = windows()[window]; target && target->isLoaded())
+        target->showRecord(record);
 }
 
 forms::FormWindow *openSecondaryWindow()

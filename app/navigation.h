@@ -42,6 +42,11 @@ void closeSplash();
 // being modal.
 void open(Window window);
 
+// Opens `window` at one of its records (FormWindow::showRecord). A secondary
+// window that is open goes first, as its close button would take it: one
+// secondary window at a time.
+void openAt(Window window, int record);
+
 // The secondary window that is open at the moment, or nullptr.
 forms::FormWindow *openSecondaryWindow();
 

@@ -93,7 +93,7 @@ WindowCatalogue makeCatalogue()
         // The statements of today, beside the R- and S-phrases they replaced:
         // orange and green, colours neither of those windows wears.
         {Window::h_saetze, {
-            .objectName = "h_sätze", .title = "Gefahrenhinweise (H-Sätze)", .clientWidth = 11640, .clientHeight = 6360,
+            .objectName = "h_sätze", .title = "Gefahrenhinweise (H-Sätze)", .clientWidth = 11640, .clientHeight = 8640,
             .flags = kSizable | Qt::WindowMinimizeButtonHint, .fixedFrame = false, .icon = forms::picture::waterIcon, .background = QColor(255, 153, 0),
             .placement = Placement::CentreOnScreen, .position = {},
             .controls = forms::PhraseForm::controls(forms::PhraseList::H), .lines = {}, .closeButtonKeepsReference = false},

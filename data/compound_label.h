@@ -51,6 +51,7 @@ struct CompoundLabel {
     SignalWord signal;
     std::uint16_t firstStatement, statementCount; // in kLabelStatements
     std::string_view note; // German, for the reader of the label
+    std::string_view untilThen; // what holds before a coming entry applies
 };
 
 // The label of the compound in slot 1..371; throws std::out_of_range for any

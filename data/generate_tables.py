@@ -127,7 +127,7 @@ def write_statements(out_dir, h_rows, p_rows):
 
 LABEL_COLUMNS = [
     "slot", "name", "formula", "entry", "index_no", "entry_name", "applies_from",
-    "pictograms", "signal", "statements", "note",
+    "pictograms", "signal", "statements", "note", "until_then",
 ]
 ENTRY_KINDS = {
     "eigen": "Own", "sammel": "Group", "ausgenommen": "ExcludedFromGroup",
@@ -175,6 +175,8 @@ def write_labels(out_dir, path, h_rows):
                 fail(path, row, "applies_from", f"{applies!r} is no date (YYYY-MM-DD)")
         elif applies:
             fail(path, row, "applies_from", "only an entry that classifies applies from a date")
+        if row["until_then"] and not classified:
+            fail(path, row, "until_then", "only an entry that applies from a date has a time before it")
         pictograms = row["pictograms"].split()
         mask = 0
         for p in pictograms:
@@ -217,6 +219,7 @@ def write_labels(out_dir, path, h_rows):
                 "first": first,
                 "count": len(statements) - first,
                 "note": row["note"],
+                "until_then": row["until_then"],
             }
         )
 
@@ -233,7 +236,7 @@ def write_labels(out_dir, path, h_rows):
         lines.append(
             f"    {{{label['slot']}, LabelEntry::{label['kind']}, {cpp_string(label['index_no'])}, "
             f"{cpp_string(label['entry_name'])}, {date_cpp}, {{{order}}}, SignalWord::{label['signal']}, "
-            f"{label['first']}, {label['count']}, {cpp_string(label['note'])}}},"
+            f"{label['first']}, {label['count']}, {cpp_string(label['note'])}, {cpp_string(label['until_then'])}}},"
         )
     lines.append("}};")
     write_header(out_dir / "compound_label_table.h", "compound_labels.tsv", "compound_label.h", "\n".join(lines))

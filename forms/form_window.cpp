@@ -59,6 +59,11 @@ void FormWindow::load()
     loadStep();
 }
 
+bool FormWindow::showRecord(int)
+{
+    return false;
+}
+
 QWidget *FormWindow::makeCustomControl(const Control &c, QWidget *)
 {
     reportFault(QStringLiteral("Kemora: window \"%1\" makes no control \"%2\" of its own")

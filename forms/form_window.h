@@ -7,6 +7,7 @@
 #pragma once
 
 #include "forms/form_builder.h"
+#include "forms/window_id.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -70,11 +71,21 @@ public:
     // The colour the window paints behind its controls, if it has one.
     QColor background() const { return description_.background; }
 
+    // Shows the record `record` of the window's data (the compound window:
+    // the compound in that place of its table), as if the user had chosen
+    // it; false if the window has no such record. Windows without records
+    // show none.
+    virtual bool showRecord(int record);
+
 signals:
     void unloaded(bool releaseReference);
     // The user minimised the window; the program takes the main window
     // along, so that the screen is not left without a window of it.
     void minimised();
+    // The user asked to see a record of another window (the H-statement
+    // window: a compound that carries the statement). Windows never open
+    // each other: the program's one opening place does it.
+    void openRequested(kemora::forms::Window window, int record);
 
 protected:
     // Binds the typed members to the controls just built from the table and

@@ -1,5 +1,8 @@
 #include "forms/phrase_window.h"
 
+#include "data/compound_label.h"
+#include "data/compound_table.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,8 +31,11 @@ constexpr Control kSControls[] = {
 // kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kHControls[] = {
     {Kind::ListBox, "List1", -1, 0, 120, 240, 11295, 5520, {}},
-    {Kind::Label, "lbl_stand", -1, kNoTab, 120, 5850, 9120, 450, "Wortlaut der Verordnung (EG) Nr. 1272/2008 (CLP), Anhang III, in der Fassung vom 1. Juli 2026.", kStandardFont, WordWrap},
-    {Kind::Button, "leave", -1, 1, 9360, 5880, 2055, 375, "&verlassen", kStandardFont, Close},
+    // The compounds of the compound window that carry the selected statement.
+    {Kind::Label, "lbl_verbindungen", -1, kNoTab, 120, 5880, 11295, 255, {}, kStandardFont},
+    {Kind::ListBox, "verbindungen", -1, 1, 120, 6150, 11295, 1800, {}},
+    {Kind::Label, "lbl_stand", -1, kNoTab, 120, 8130, 9120, 450, "Wortlaut der Verordnung (EG) Nr. 1272/2008 (CLP), Anhang III, in der Fassung vom 1. Juli 2026.", kStandardFont, WordWrap},
+    {Kind::Button, "leave", -1, 2, 9360, 8160, 2055, 375, "&verlassen", kStandardFont, Close},
 };
 // kind, name, index, tab, left, top, width, height, caption, font, flags, tooltip, frame
 constexpr Control kPControls[] = {
@@ -139,6 +145,23 @@ void PhraseForm::bindControls()
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, readableTextOn(background()));
     label->setPalette(palette);
+    if (list_ == PhraseList::H) {
+        carriersCaption_ = bindControl<QLabel>(this, "lbl_verbindungen");
+        carriersCaption_->setPalette(palette);
+        carriers_ = bindControl<QListWidget>(this, "verbindungen");
+        // Names side by side in rows, as many as the width holds.
+        carriers_->setFlow(QListView::LeftToRight);
+        carriers_->setWrapping(true);
+        carriers_->setResizeMode(QListView::Adjust);
+        carriers_->setUniformItemSizes(false);
+        carriers_->setGridSize(QSize(px(3600), carriers_->fontMetrics().height() + 4));
+        carriersCaption_->setBuddy(carriers_);
+        connect(List1_, &QListWidget::currentItemChanged, this, [this] { showCarriers(); });
+        connect(carriers_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+            emit openRequested(Window::verbauswahl, item->data(Qt::UserRole).toInt());
+        });
+        showCarriers();
+    }
     // Headings are bold and as wide as they are: rows differ in size.
     if (isStatementList(list_))
         List1_->setUniformItemSizes(false);
@@ -177,6 +200,37 @@ void PhraseForm::loadStep()
         addStatements(withdrawn_, false);
     }
     List1_->setFocus();
+}
+
+void PhraseForm::showCarriers()
+{
+    carriers_->clear();
+    const QListWidgetItem *current = List1_->currentItem();
+    const QString code = current ? current->data(Qt::UserRole).toString() : QString();
+    if (code.isEmpty()) {
+        carriersCaption_->setText(tr("Verbindungen in Kemora mit dem gewählten Gefahrenhinweis:"));
+        carriers_->setAccessibleName(tr("Verbindungen mit dem gewählten Gefahrenhinweis"));
+        return;
+    }
+    const CompoundTable table;
+    // A compound the table holds twice is listed once.
+    QStringList names;
+    for (int slot : compoundsCarrying(code.toStdString())) {
+        const QString name = qs(table.slot(slot).name);
+        if (names.contains(name))
+            continue;
+        names << name;
+        auto *item = new QListWidgetItem(name);
+        item->setData(Qt::UserRole, slot);
+        carriers_->addItem(item);
+    }
+    carriers_->sortItems();
+    const int count = carriers_->count();
+    carriersCaption_->setText(count == 0
+            ? tr("Keine Verbindung in Kemora trägt %1.").arg(code)
+            : tr("Verbindungen in Kemora mit %1 (%n, Eingabetaste öffnet die Verbindung):", nullptr, count)
+                  .arg(code));
+    carriers_->setAccessibleName(tr("Verbindungen mit %1").arg(code));
 }
 
 bool PhraseForm::jumpToNumber(const QString &typed)

@@ -3,7 +3,9 @@
 // aligned columns and say in one line that they are no longer in force; the
 // H- and P-statements of today (on orange and on green) list "code TAB text"
 // under the headings of their groups, the withdrawn ones last, and jump to a
-// typed code. The catalogue gives size, colour and frame.
+// typed code. Below the H-statements, the compounds of the compound window
+// that carry the selected one; Enter or a double click shows that compound.
+// The catalogue gives size, colour and frame.
 #pragma once
 
 #include "data/ghs_statements.h"
@@ -14,6 +16,7 @@
 
 #include <span>
 
+class QLabel;
 class QListWidget;
 
 namespace kemora::forms {
@@ -30,19 +33,28 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void bindControls() override;
-    void unbindControls() override { List1_ = nullptr; }
+    void unbindControls() override
+    {
+        List1_ = nullptr;
+        carriers_ = nullptr;
+        carriersCaption_ = nullptr;
+    }
     void loadStep() override;
 
 private:
     void addStatements(std::span<const GhsStatement> statements, bool withHeadings);
     bool jumpToCode(const QString &typed);
     bool jumpToNumber(const QString &typed);
+    // The H list's compounds that carry the selected statement.
+    void showCarriers();
 
     PhraseList list_;
     std::span<const Phrase> phrases_;
     std::span<const GhsStatement> statements_;
     std::span<const GhsStatement> withdrawn_;
     QListWidget *List1_ = nullptr;
+    QListWidget *carriers_ = nullptr;
+    QLabel *carriersCaption_ = nullptr;
     // Type-ahead: what was typed since the last pause, as the list's own
     // search collects it.
     QString typed_;

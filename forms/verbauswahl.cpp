@@ -289,8 +289,8 @@ QString Verbauswahl::labelDetails(const CompoundLabel &label, QDate today)
     if (isComing(label, labelDate(today))) {
         lines << tr("Diese Einstufung gilt ab %1; sie darf schon vorher angewandt werden.")
                      .arg(longDate(label.appliesFrom));
-        if (!note.isEmpty())
-            lines << note;
+        if (!label.untilThen.empty())
+            lines << qs(label.untilThen);
         lines << tr("Bis dahin legt der Hersteller die Kennzeichnung fest: Etikett und Sicherheitsdatenblatt "
                     "beachten.")
               << QString();
@@ -314,7 +314,7 @@ QString Verbauswahl::labelDetails(const CompoundLabel &label, QDate today)
             if (marks[i])
                 lines << tr(kMarkMeanings[i]);
     }
-    if (!note.isEmpty() && !isComing(label, labelDate(today)))
+    if (!note.isEmpty())
         lines << QString() << note;
     return lines.join(QLatin1Char('\n'));
 }
@@ -362,6 +362,20 @@ void Verbauswahl::showLabel(const CompoundLabel &label)
     ui_.entry->setText(entryLine(label, day));
     ui_.cmr->setText(cmrMark(label));
     ui_.details->setPlainText(labelDetails(label, day));
+}
+
+bool Verbauswahl::showRecord(int record)
+{
+    for (int row = 0; row < ui_.lb_name->count(); ++row) {
+        QListWidgetItem *item = ui_.lb_name->item(row);
+        if (item->data(kSlotRole).toInt() == record) {
+            ui_.lb_name->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+            ui_.lb_name->scrollToItem(item);
+            ui_.lb_name->setFocus();
+            return true;
+        }
+    }
+    return false;
 }
 
 void Verbauswahl::fillList(FormList *list, Key key)

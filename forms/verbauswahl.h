@@ -32,6 +32,9 @@ public:
     static std::span<const Control> controls();
     static std::span<const Line> lines();
 
+    // Chooses the compound in slot `record` in the name list.
+    bool showRecord(int record) override;
+
     // The text that "&Kopieren" puts on the clipboard; empty while no
     // compound is shown.
     QString clipboardText() const;

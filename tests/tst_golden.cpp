@@ -319,6 +319,15 @@ const std::vector<Picture> &pictures()
                          }
                          return static_cast<QWidget *>(w);
                      }});
+        // H350 chosen: the compounds that carry it, below the statements.
+        p.push_back({QStringLiteral("h_saetze-H350"), [] {
+                         forms::FormWindow *w = openWindow(Window::h_saetze);
+                         if (w) {
+                             QListWidget *statements = list(w, "List1");
+                             QTest::keyClicks(statements, QStringLiteral("H350"));
+                         }
+                         return static_cast<QWidget *>(w);
+                     }});
         p.push_back({QStringLiteral("r_saetze-end"),
             [] { return static_cast<QWidget *>(scrolledToEnd(Window::r_saetze, "List1")); }});
         p.push_back({QStringLiteral("S_saetze-end"),

@@ -227,8 +227,8 @@ void TestLexikonHilfe::helpTopics_data()
                             << "richten Sie bitte an support@kemora.example.";
     QTest::newRow("Tafeln") << "Tafeln"
                             << "Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. "
-                               "Wählen Sie mit der Maus eine aus und die Tafel wird geöffnet. Unter "
-                               "Gefahrstoffe"
+                               "Wählen Sie mit der Maus eine aus und die Tafel wird geöffnet. Die "
+                               "Elektrochemische Spannungsreihe"
                             << "springt sie zu diesem Satz.";
     QTest::newRow("Einleitung") << "Einleitung"
                                 << "Kemora ist ein Chemieprogramm"

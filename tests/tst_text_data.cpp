@@ -228,8 +228,11 @@ void TestTextData::helpTopics()
     for (const char *gone : {"486", "Pentium", "ACHTUNG"})
         QVERIFY2(!needs.contains(QString::fromUtf8(gone)), gone);
     QCOMPARE(q(kHelpTopicTable.at(5).text1),
-        QStringLiteral("Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. Wählen Sie mit "
-                       "der Maus eine aus und die Tafel wird geöffnet. "));
+        QStringLiteral(
+            "Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. Wählen Sie mit "
+            "der Maus eine aus und die Tafel wird geöffnet. Die Elektrochemische Spannungsreihe "
+            "nennt die Standardpotentiale bei 25 °C nach dem CRC-Handbuch, 97. Auflage (2016), auf "
+            "zwei Dezimalen gerundet; jede Zeile ist als Reduktion geschrieben. "));
     // The change from the R- and S-phrases to today's statements, in the
     // paragraph after the opening sentences: the dates and names a student
     // looks for there.

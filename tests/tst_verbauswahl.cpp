@@ -103,9 +103,10 @@ void TestVerbauswahl::opensWithBothListsSortedAndNothingShown()
     QCOMPARE(control<QPlainTextEdit>(window_, "Textfeld")->toPlainText(), QString());
     QStringList focusOrder;
     QWidget *w = names();
-    for (int i = 0; i < 5; ++i, w = nextTabStop(w))
+    for (int i = 0; i < 6; ++i, w = nextTabStop(w))
         focusOrder << w->objectName();
-    QCOMPARE(focusOrder, (QStringList {"lb_name", "cancel_button", "lb_verb", "Textfeld", "Command1"}));
+    QCOMPARE(focusOrder,
+        (QStringList {"lb_name", "cancel_button", "lb_verb", "Textfeld", "ghs_text", "Command1"}));
 }
 
 // A name or formula shared by two records is shown with the other key, and
@@ -365,19 +366,24 @@ void TestVerbauswahl::copy()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("unchanged")); // nothing shown
     QVERIFY(selectEntry(names(), QStringLiteral("Bromethan (Nr. 205)")));
     clickButton(window_, "Command1");
-    QCOMPARE(QGuiApplication::clipboard()->text(),
-        QStringLiteral("Verbindung: Bromethan\nFormel: C2H5Br\nMolare Masse: 108,97  g*mol^-1\n"
-                       "Schmelztemperatur: -118,6 °C\nSiedetemp.: 38,5 °C\n"));
+    // The values, then the hazard label (tst_compound_label checks what it says).
+    const QString bromethan = QGuiApplication::clipboard()->text();
+    QVERIFY2(bromethan.startsWith(
+                 QStringLiteral("Verbindung: Bromethan\nFormel: C2H5Br\nMolare Masse: 108,97  g*mol^-1\n"
+                                "Schmelztemperatur: -118,6 °C\nSiedetemp.: 38,5 °C\n\n"
+                                "Kennzeichnung nach CLP-Verordnung:\n")),
+        qPrintable(bromethan));
     QVERIFY(selectEntry(names(), QStringLiteral("Aluminiumhydroxid")));
     clickButton(window_, "Command1");
     const QString copied = QGuiApplication::clipboard()->text();
     QVERIFY(
         copied.startsWith(QStringLiteral("Verbindung: Aluminiumhydroxid\nFormel: Al(OH)3\n"
                                          "Aggregatzust. bei 25°C: s\nDichte in g*cm^-3 bei 25°C: 2,4\n")));
-    QVERIFY(copied.endsWith(
+    // The description, then the label.
+    QVERIFY(copied.contains(
         QStringLiteral("\n\nAluminiumhydroxid kann aus Lösungen als gallertartiger Niederschlag "
                        "ausgefällt werden. Reagiert mit starken Säuren und Basen unter "
-                       "Salzbildung.\n")));
+                       "Salzbildung.\n\nKennzeichnung nach CLP-Verordnung:\n")));
 }
 
 void TestVerbauswahl::reopenStartsAfresh()
