@@ -52,9 +52,9 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .molar_mass = "17", .melting_point = "-77,7", .boiling_point = "-33,3",
       .enthalpy_of_formation = "-46", .entropy = "193", .free_enthalpy_of_formation = "-16",
       .text1 = "Farbloses, stechend riechendes Gas, leichter als Luft und sehr gut "
-               "wasserlöslich; die Lösung reagiert basisch: NH3 + H2O <=> NH4+ + OH-. ",
+               "wasserlöslich; die Lösung reagiert basisch: NH3 + H2O ⇌ NH4+ + OH-. ",
       .text2 = "Technisch wird es nach dem Haber-Bosch-Verfahren aus den Elementen "
-               "hergestellt (N2 + 3 H2 <=> 2 NH3) und vor allem zu Düngemitteln und "
+               "hergestellt (N2 + 3 H2 ⇌ 2 NH3) und vor allem zu Düngemitteln und "
                "Salpetersäure weiterverarbeitet. Das Gas ist giftig beim Einatmen und "
                "verätzt Haut und Augen." },
     // 7
@@ -64,7 +64,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "Weißes, kristallines Salz (Salmiak), gut wasserlöslich; die Lösung "
                "reagiert schwach sauer. ",
       .text2 = "Beim Erhitzen zerfällt es in Ammoniak und Chlorwasserstoff, die sich beim "
-               "Abkühlen wieder vereinigen: NH4Cl <=> NH3 + HCl. Verwendung als Lötsalz, "
+               "Abkühlen wieder vereinigen: NH4Cl ⇌ NH3 + HCl. Verwendung als Lötsalz, "
                "in Trockenbatterien und in Salzlakritz." },
     // 8
     { .name = "Ammoniumnitrat", .state = "s", .formula = "NH4NO3", .density = "1,72",
@@ -165,8 +165,9 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "Farblose, schuppige Kristalle, die sich in heißem Wasser weit besser lösen "
                "als in kaltem. Sehr schwache Säure; beim Erhitzen geht sie unter "
                "Wasserabgabe in Metaborsäure und schließlich in Bortrioxid über. "
-               "Verwendung für Glas und Emaille, als Flammschutzmittel und mildes "
-               "Desinfektionsmittel.",
+               "Verwendung für Glas und Emaille und als Flammschutzmittel; früher auch als "
+               "mildes Desinfektionsmittel (Borwasser). Heute gilt sie als "
+               "fortpflanzungsgefährdend.",
       .text2 = "" },
     // 24
     { .name = "Bromwasserstoff", .state = "g", .formula = "HBr", .density = "3,64g*l^-1",
@@ -376,7 +377,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .enthalpy_of_formation = "-1404", .entropy = "200", .free_enthalpy_of_formation = "-1296",
       .text1 = "Gelbe, gut wasserlösliche Kristalle. In saurer Lösung geht das gelbe "
                "Chromat in orangefarbenes Dichromat über: "
-               "2 CrO4^2- + 2 H+ <=> Cr2O7^2- + H2O. Eingeatmet kann es Krebs erzeugen; es "
+               "2 CrO4^2- + 2 H+ ⇌ Cr2O7^2- + H2O. Eingeatmet kann es Krebs erzeugen; es "
                "kann das Erbgut schädigen und reizt Haut, Augen und Atemwege.",
       .text2 = "" },
     // 54
@@ -461,7 +462,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .text1 = "Farb- und geruchloses, nicht brennbares Gas, schwerer als Luft. Es "
                "entsteht bei der Verbrennung kohlenstoffhaltiger Stoffe und bei der "
                "Atmung. In Wasser löst es sich mäßig; nur wenig reagiert zu Kohlensäure: "
-               "CO2 + H2O <=> H2CO3. Festes CO2 ist Trockeneis.",
+               "CO2 + H2O ⇌ H2CO3. Festes CO2 ist Trockeneis.",
       .text2 = "" },
     // 65
     { .name = "Kohlenstoffdisulfid", .state = "l", .formula = "CS2", .density = "1,26",
@@ -809,7 +810,7 @@ constexpr std::array<CompoundRecord, 118> kCompounds001to118 = exactly<118, Comp
       .molar_mass = "46", .melting_point = "-9,3", .boiling_point = "21,2",
       .enthalpy_of_formation = "33", .entropy = "240", .free_enthalpy_of_formation = "51",
       .text1 = "Rotbraunes, stechend riechendes Gas, das sich beim Abkühlen zu farblosem "
-               "Distickstofftetroxid zusammenlagert: 2 NO2 <=> N2O4. ",
+               "Distickstofftetroxid zusammenlagert: 2 NO2 ⇌ N2O4. ",
       .text2 = "Es entsteht aus Stickstoffmonoxid und Luftsauerstoff sowie in "
                "Verbrennungsmotoren; mit Wasser bildet es Salpetersäure und salpetrige "
                "Säure. Sehr giftig." },

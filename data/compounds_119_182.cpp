@@ -218,7 +218,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .text1 = "Ethansäure (Essigsäure) ist eine farblose, stechend riechende Flüssigkeit, die "
                "unterhalb von 16,6 °C zu eisartigen Kristallen erstarrt (Eisessig). Sie mischt "
                "sich mit Wasser in jedem Verhältnis und ist eine schwache Säure: CH3COOH + H2O "
-               "<=> CH3COO- + H3O+. Mit Basen bildet sie Acetate, mit Alkoholen Ester. "
+               "⇌ CH3COO- + H3O+. Mit Basen bildet sie Acetate, mit Alkoholen Ester. "
                "Speiseessig ist eine etwa fünfprozentige wässrige Lösung, die durch Oxidation "
                "von Ethanol mit Essigsäurebakterien entsteht. Konzentriert wirkt sie ätzend; "
                "Eisessig ist entzündbar.",
@@ -314,7 +314,7 @@ constexpr std::array<CompoundRecord, 64> kCompounds119to182 = exactly<64, Compou
       .enthalpy_of_formation = "-239", .entropy = "127", .free_enthalpy_of_formation = "-166",
       .text1 = "Methanol (Methylalkohol) ist eine farblose, brennbare Flüssigkeit mit "
                "alkoholartigem Geruch, die sich mit Wasser in jedem Verhältnis mischt. "
-               "Technisch wird es aus Synthesegas hergestellt: CO + 2 H2 <=> CH3OH. Es brennt "
+               "Technisch wird es aus Synthesegas hergestellt: CO + 2 H2 ⇌ CH3OH. Es brennt "
                "mit kaum sichtbarer, blassblauer Flamme. Verwendung als Lösungsmittel, "
                "Kraftstoff und Ausgangsstoff für Methanal, Essigsäure und viele weitere "
                "Chemikalien. Giftig beim Verschlucken, Einatmen und bei Hautkontakt: Schon "

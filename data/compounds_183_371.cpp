@@ -103,7 +103,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "Farblose, weiche, stark hygroskopische Kristalle (Antimonbutter), die an "
                "feuchter Luft rauchen. Wasser zersetzt sie unter Bildung von Salzsäure zu "
-               "Antimonoxidchlorid: SbCl3 + H2O <=> SbOCl + 2 HCl. Ätzend.",
+               "Antimonoxidchlorid: SbCl3 + H2O ⇌ SbOCl + 2 HCl. Ätzend.",
       .text2 = "" },
     // 196
     { .name = "Antimon(III)-oxid", .state = "-", .formula = "Sb2O3", .density = "-",
@@ -374,7 +374,7 @@ constexpr std::array<CompoundRecord, 189> kCompounds183to371 = exactly<189, Comp
       .enthalpy_of_formation = "-", .entropy = "-", .free_enthalpy_of_formation = "-",
       .text1 = "Ammoniumhydroxid lässt sich nicht als Reinstoff isolieren: Der Eintrag "
                "steht für wässrige Ammoniaklösung (Salmiakgeist), in der nur ein kleiner "
-               "Teil des gelösten Ammoniaks nach NH3 + H2O <=> NH4+ + OH- reagiert.",
+               "Teil des gelösten Ammoniaks nach NH3 + H2O ⇌ NH4+ + OH- reagiert.",
       .text2 = "" },
     // 240
     { .name = "Ammoniumiodat", .state = "-", .formula = "NH4IO3", .density = "-",

@@ -351,7 +351,7 @@ const std::array<GlossaryEntry, kGlossaryTerms> kGlossaryEntries = exactly<kGlos
     {
         .word = "Autoprotolyse des Wassers",
         .text1 = "Unter der Autoprotolyse des Wassers versteht man, dass Wassermoleküle "
-                 "untereinander Protonen austauschen: H2O + H2O <=> H3O+ + OH-. ",
+                 "untereinander Protonen austauschen: H2O + H2O ⇌ H3O+ + OH-. ",
         .text2 = "Bei 25 Grad Celsius gilt in reinem Wasser c(H3O+) = c(OH-) = 10^-7 "
                  "mol/l. Sein pH-Wert beträgt deshalb 7.",
         .text3 = "",

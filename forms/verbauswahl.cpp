@@ -30,6 +30,7 @@ constexpr Control kControls[] = {
     {Kind::ListBox, "lb_verb", -1, 3, 3120, 960, 1815, 4155, {}, kStandardFont, Sorted},
     {Kind::Label, "Label2", -1, -1, 240, 5280, 2535, 255, "Dichte gasförmiger Stoffe bei 0°C"},
     {Kind::Label, "Label4", -1, -1, 240, 5520, 4335, 255, "Aggregatzustand: g=gasförmig, l=flüssig, s=fest"},
+    {Kind::Label, "Label5", -1, -1, 240, 5760, 4695, 255, "Temperaturen: p=unter Druck, subl.=sublimiert, z=zersetzt"},
     {Kind::Label, "lbl_Name", -1, -1, 5520, 960, 1170, 240, "Verbindung:", kCaptionFont, AutoSize},
     {Kind::Label, "name_verb", -1, -1, 6840, 960, 3885, 315, {}, arial(9.75)},
     {Kind::Label, "lbl_formel", -1, -1, 5520, 1440, 735, 240, "Formel:", kCaptionFont, AutoSize},
@@ -132,8 +133,8 @@ constexpr const char *kMarkMeanings[] = {
     QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl",
         "** Der Expositionsweg ist nicht angegeben, weil nicht belegt ist, dass andere Wege ausscheiden."),
     QT_TRANSLATE_NOOP("kemora::forms::Verbauswahl",
-        "*** Aus der früheren Einstufung übertragen: Der Lieferant gibt die Wirkung auf Fruchtbarkeit "
-        "oder Entwicklung genauer an, wenn Daten dazu vorliegen."),
+        "*** Übertragen wurde nur die Wirkung auf Fruchtbarkeit oder Entwicklung, die schon früher "
+        "eingestuft war; die andere ist damit nicht ausgeschlossen."),
 };
 
 QString trLabel(const char *text)

@@ -419,28 +419,28 @@ void TestCompoundData::descriptions()
             "Aluminiumhydroxid kann aus Lösungen als gallertartiger Niederschlag ausgefällt werden. "));
     QCOMPARE(
         q(table_.slot(3).text2), QStringLiteral("Reagiert mit starken Säuren und Basen unter Salzbildung."));
-    QCOMPARE(q(table_.slot(64).text1).size(), 255);
+    QCOMPARE(q(table_.slot(64).text1).size(), 253);
     QCOMPARE(q(table_.slot(123).text1).size(), 388);
     QCOMPARE(q(table_.slot(161).text1), QStringLiteral("-"));
     QCOMPARE(q(table_.slot(197).text1), QStringLiteral("-"));
 }
 
-// Reactions that reach an equilibrium are written with the double arrow, the
-// others with "--->".
+// Reactions that reach an equilibrium are written with the equilibrium
+// arrow ⇌, the others with "--->".
 void TestCompoundData::equilibria_data()
 {
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("equation");
-    QTest::newRow("ammonia in water") << 6 << "NH3 + H2O <=> NH4+ + OH-";
-    QTest::newRow("ammonia synthesis") << 6 << "N2 + 3 H2 <=> 2 NH3";
-    QTest::newRow("ammonium chloride") << 7 << "NH4Cl <=> NH3 + HCl";
-    QTest::newRow("chromate") << 53 << "2 CrO4^2- + 2 H+ <=> Cr2O7^2- + H2O";
-    QTest::newRow("carbonic acid") << 64 << "CO2 + H2O <=> H2CO3";
-    QTest::newRow("dinitrogen tetroxide") << 112 << "2 NO2 <=> N2O4";
-    QTest::newRow("acetic acid") << 150 << "CH3COOH + H2O <=> CH3COO- + H3O+";
-    QTest::newRow("methanol synthesis") << 162 << "CO + 2 H2 <=> CH3OH";
+    QTest::newRow("ammonia in water") << 6 << "NH3 + H2O ⇌ NH4+ + OH-";
+    QTest::newRow("ammonia synthesis") << 6 << "N2 + 3 H2 ⇌ 2 NH3";
+    QTest::newRow("ammonium chloride") << 7 << "NH4Cl ⇌ NH3 + HCl";
+    QTest::newRow("chromate") << 53 << "2 CrO4^2- + 2 H+ ⇌ Cr2O7^2- + H2O";
+    QTest::newRow("carbonic acid") << 64 << "CO2 + H2O ⇌ H2CO3";
+    QTest::newRow("dinitrogen tetroxide") << 112 << "2 NO2 ⇌ N2O4";
+    QTest::newRow("acetic acid") << 150 << "CH3COOH + H2O ⇌ CH3COO- + H3O+";
+    QTest::newRow("methanol synthesis") << 162 << "CO + 2 H2 ⇌ CH3OH";
     QTest::newRow("one way: quicklime") << 27 << "CaCO3 ---> CaO + CO2";
-    QTest::newRow("antimony trichloride in water") << 195 << "SbCl3 + H2O <=> SbOCl + 2 HCl";
+    QTest::newRow("antimony trichloride in water") << 195 << "SbCl3 + H2O ⇌ SbOCl + 2 HCl";
 }
 
 void TestCompoundData::equilibria()

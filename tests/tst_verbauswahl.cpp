@@ -30,6 +30,7 @@ private slots:
     void choosingInOneListClearsTheOther();
     void descriptionShownAndReadOnly();
     void copy();
+    void temperatureMarksExplained();
     void reopenStartsAfresh();
     void captionsKeepClearOfValues_data();
     void captionsKeepClearOfValues();
@@ -357,6 +358,28 @@ void TestVerbauswahl::descriptionShownAndReadOnly()
     QVERIFY(text->isReadOnly());
     QVERIFY(selectEntry(names(), QStringLiteral("Methanal")));
     QCOMPARE(text->toPlainText(), QStringLiteral("-"));
+}
+
+// Every mark that a temperature of the table carries ("192,6p", "180subl.",
+// "770z"; not a range such as "90-93") is explained in the window's legend.
+void TestVerbauswahl::temperatureMarksExplained()
+{
+    const QString legend = labelText(window_, "Label5");
+    const QRegularExpression number(QStringLiteral("^(ca\\. |>|<)?-?[0-9]+(,[0-9]+)?(-[0-9]+(,[0-9]+)?)?"));
+    const CompoundTable table;
+    QSet<QString> marks;
+    for (int slot = 1; slot <= kCompoundCount; ++slot) {
+        for (std::string_view value : {table.slot(slot).melting_point, table.slot(slot).boiling_point}) {
+            QString mark = QString::fromUtf8(value.data(), qsizetype(value.size()));
+            mark.remove(number);
+            if (!mark.isEmpty() && mark != QStringLiteral("-"))
+                marks << mark.trimmed();
+        }
+    }
+    QVERIFY(marks.contains(QStringLiteral("subl.")));
+    for (const QString &mark : marks)
+        QVERIFY2(
+            legend.contains(mark + QLatin1Char('=')), qPrintable(mark + QStringLiteral(" in ") + legend));
 }
 
 void TestVerbauswahl::copy()
