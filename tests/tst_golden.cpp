@@ -92,6 +92,7 @@ const QHash<QString, QString> kScreenshots = {
     {"mainForm", "main-window.png"},
     {"Ele-C", "element-carbon.png"},
     {"verbauswahl-Kohlenstoffdioxid", "compound-carbon-dioxide.png"},
+    {"verbauswahl-Kaliumdichromat", "compound-potassium-dichromate.png"},
     {"lexikon-Ueberspannung", "glossary-ueberspannung.png"},
     {"Hilfe", "help.png"},
     {"r_saetze", "r-phrases.png"},
