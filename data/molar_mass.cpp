@@ -1018,8 +1018,8 @@ void addNotes(const Parsed &parsed, MolarMassResult &result)
         result.notes.push_back("Die " + n + " vor " + result.formula
             + " zählt Formeleinheiten wie in einer Reaktionsgleichung; die molare Masse gilt je "
               "Formeleinheit: "
-            + n + " mol " + result.formula + " wiegen "
-            + formatMass(massOfAmount(units, shownMolarMass(result.molarMass)), units) + " g.");
+            + n + "\u00A0mol " + result.formula + " wiegen "
+            + formatMass(massOfAmount(units, shownMolarMass(result.molarMass)), units) + "\u00A0g.");
     }
     if (parsed.charge != 0)
         result.notes.push_back("Die Ladung " + chargeText(parsed.charge)

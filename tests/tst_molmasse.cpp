@@ -296,7 +296,8 @@ void TestMolmasse::notesBelowTheResult_data()
     // 2 × 18,02 = 36,04.
     QTest::newRow("coefficient") << "2H2O"
                                  << "H2O: 18,02 g*mol^-1"
-                                 << QStringList {"zählt Formeleinheiten", "2 mol H2O wiegen 36,04 g."};
+                                 << QStringList {
+                                        "zählt Formeleinheiten", "2\u00A0mol H2O wiegen 36,04\u00A0g."};
     QTest::newRow("ion") << "NH4+"
                          << "NH4: 18,04 g*mol^-1" << QStringList {"Ladung 1+", "Elektron"};
     QTest::newRow("dissolved ion") << "Cu2+(aq)"
