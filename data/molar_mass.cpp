@@ -1006,7 +1006,7 @@ std::string stateNote(const std::string &state)
         : state == "g"                            ? "gasförmig"
                                                   : "in Wasser gelöst";
     return "Die Zustandsangabe „(" + state + ")“ (" + std::string(meaning)
-        + ") ändert die molare Masse nicht und bleibt unberücksichtigt.";
+        + ") ändert die molare Masse nicht.";
 }
 
 // The notes on what the reader set aside, in the order of the input.
@@ -1016,15 +1016,14 @@ void addNotes(const Parsed &parsed, MolarMassResult &result)
         const std::string &n = parsed.coefficientText;
         const double units = static_cast<double>(parsed.coefficient) / static_cast<double>(kMilli);
         result.notes.push_back("Die " + n + " vor " + result.formula
-            + " ist die Anzahl der Formeleinheiten, wie in einer Reaktionsgleichung; die molare Masse "
-              "gilt je Formeleinheit: "
-            + n + " mol " + result.formula + " wiegen "
-            + formatMass(massOfAmount(units, shownMolarMass(result.molarMass)), units) + " g.");
+            + " zählt Formeleinheiten wie in einer Reaktionsgleichung; die molare Masse gilt je "
+              "Formeleinheit: "
+            + n + "\u00A0mol " + result.formula + " wiegen "
+            + formatMass(massOfAmount(units, shownMolarMass(result.molarMass)), units) + "\u00A0g.");
     }
     if (parsed.charge != 0)
         result.notes.push_back("Die Ladung " + chargeText(parsed.charge)
-            + " bleibt unberücksichtigt: die Masse der Elektronen (0,00055 g/mol je Elektron) ist "
-              "vernachlässigt.");
+            + " bleibt unberücksichtigt: ein Elektron hat nur 0,00055 g/mol.");
     if (!parsed.state.empty())
         result.notes.push_back(stateNote(parsed.state));
 }

@@ -87,6 +87,8 @@ void MolmasseForm::bindControls()
     // kind of text each is, is their description.
     ui_.ergebnis->setAccessibleDescription(QStringLiteral("Ergebnis"));
     ui_.anmerkung->setAccessibleDescription(QStringLiteral("Anmerkung"));
+    // A note starts right under the result, however many lines it takes.
+    ui_.anmerkung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui_.hinweis->setAccessibleDescription(QStringLiteral("Hinweis"));
     // A pasted text is not cut short at Qt's 32 767 characters: the formula
     // reader says when it is too long.

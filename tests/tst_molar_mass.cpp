@@ -365,9 +365,7 @@ void TestMolarMass::studentNotations_data()
     QTest::addColumn<QString>("formula"); // as the result line shows it
     QTest::addColumn<double>("expected"); // g/mol
     QTest::addColumn<QStringList>("notes"); // a piece of each note, in order
-    const QString electrons
-        = QStringLiteral(" bleibt unberücksichtigt: die Masse der Elektronen (0,00055 g/mol "
-                         "je Elektron) ist vernachlässigt.");
+    const QString electrons = QStringLiteral(" bleibt unberücksichtigt: ein Elektron hat nur 0,00055 g/mol.");
     QTest::newRow("point for the dot") << "CuSO4.5H2O"
                                        << "CuSO4·5H2O" << 249.677 << QStringList {};
     QTest::newRow("blanks around the dot") << "CuSO4 · 5 H2O"
@@ -400,9 +398,7 @@ void TestMolarMass::studentNotations_data()
                                     << "Fe" << 55.845 << QStringList {"Ladung 3+ "};
     QTest::newRow("solid") << "NaCl(s)"
                            << "NaCl" << 58.440
-                           << QStringList {
-                                  "Die Zustandsangabe „(s)“ (fest) ändert die molare Masse nicht und bleibt "
-                                  "unberücksichtigt."};
+                           << QStringList {"Die Zustandsangabe „(s)“ (fest) ändert die molare Masse nicht."};
     QTest::newRow("liquid") << "H2O(l)"
                             << "H2O" << 18.015 << QStringList {"„(l)“ (flüssig)"};
     QTest::newRow("gas") << "CO2 (g)"
@@ -417,19 +413,21 @@ void TestMolarMass::studentNotations_data()
         << "2H2O"
         << "H2O" << 18.015
         << QStringList {
-               "Die 2 vor H2O ist die Anzahl der Formeleinheiten, wie in einer Reaktionsgleichung; die "
-               "molare Masse gilt je Formeleinheit: 2 mol H2O wiegen 36,04 g."};
+               "Die 2 vor H2O zählt Formeleinheiten wie in einer Reaktionsgleichung; die molare Masse gilt "
+               "je Formeleinheit: 2\u00A0mol H2O wiegen 36,04\u00A0g."};
     // 3 × 32,00 = 96,00; 0,5 × 58,44 = 29,220.
-    QTest::newRow("coefficient and a blank") << "3 O2"
-                                             << "O2" << 31.998 << QStringList {"3 mol O2 wiegen 96,00 g."};
-    QTest::newRow("half a formula unit") << "0,5NaCl"
-                                         << "NaCl" << 58.440 << QStringList {"0,5 mol NaCl wiegen 29,220 g."};
+    QTest::newRow("coefficient and a blank")
+        << "3 O2"
+        << "O2" << 31.998 << QStringList {"3\u00A0mol O2 wiegen 96,00\u00A0g."};
+    QTest::newRow("half a formula unit")
+        << "0,5NaCl"
+        << "NaCl" << 58.440 << QStringList {"0,5\u00A0mol NaCl wiegen 29,220\u00A0g."};
     // Lithium's isotopes are 6 and 7: "4Li" counts atoms.
     QTest::newRow("not a mass number") << "4Li"
-                                       << "Li" << 6.94 << QStringList {"4 mol Li wiegen 27,76 g."};
+                                       << "Li" << 6.94 << QStringList {"4\u00A0mol Li wiegen 27,76\u00A0g."};
     QTest::newRow("coefficient, state and charge")
         << "2 Cl-(aq)"
-        << "Cl" << 35.45 << QStringList {"2 mol Cl wiegen 70,90 g.", "Ladung 1− ", "„(aq)“"};
+        << "Cl" << 35.45 << QStringList {"2\u00A0mol Cl wiegen 70,90\u00A0g.", "Ladung 1− ", "„(aq)“"};
 }
 
 void TestMolarMass::studentNotations()

@@ -296,9 +296,10 @@ void TestMolmasse::notesBelowTheResult_data()
     // 2 × 18,02 = 36,04.
     QTest::newRow("coefficient") << "2H2O"
                                  << "H2O: 18,02 g*mol^-1"
-                                 << QStringList {"Anzahl der Formeleinheiten", "2 mol H2O wiegen 36,04 g."};
+                                 << QStringList {
+                                        "zählt Formeleinheiten", "2\u00A0mol H2O wiegen 36,04\u00A0g."};
     QTest::newRow("ion") << "NH4+"
-                         << "NH4: 18,04 g*mol^-1" << QStringList {"Ladung 1+", "Elektronen"};
+                         << "NH4: 18,04 g*mol^-1" << QStringList {"Ladung 1+", "Elektron"};
     QTest::newRow("dissolved ion") << "Cu2+(aq)"
                                    << "Cu: 63,55 g*mol^-1" << QStringList {"Ladung 2+", "(in Wasser gelöst)"};
     QTest::newRow("student's dot") << "CuSO4.5H2O"
@@ -358,13 +359,12 @@ void TestMolmasse::readOutOnceTypingPauses_data()
                              << ""
                              << "Unbekanntes Elementsymbol „Xy“ an Stelle 3"
                              << "ergebnis";
-    QTest::newRow("result with a note") << "Al3+"
-                                        << ""
-                                        << ""
-                                        << "Al: 26,98 g*mol^-1 Die Ladung 3+ bleibt unberücksichtigt: die "
-                                           "Masse der Elektronen (0,00055 g/mol "
-                                           "je Elektron) ist vernachlässigt."
-                                        << "anmerkung";
+    QTest::newRow("result with a note")
+        << "Al3+"
+        << ""
+        << ""
+        << "Al: 26,98 g*mol^-1 Die Ladung 3+ bleibt unberücksichtigt: ein Elektron hat nur 0,00055 g/mol."
+        << "anmerkung";
     QTest::newRow("amount") << "NaCl"
                             << "masse"
                             << "10"
