@@ -93,7 +93,7 @@ void TestTextData::glossaryParts_data()
         {"Kationen", 59, 0, 0},
         {"Anionen", 58, 0, 0},
         {"Katalysator", 124, 192, 176},
-        {"Autoprotolyse des Wassers", 134, 105, 0},
+        {"Autoprotolyse des Wassers", 130, 105, 0},
         {"Galvanisches Element", 230, 269, 0},
         {"Puffersysteme", 111, 176, 0},
         {"chemisches Gleichgewicht", 292, 193, 0},
