@@ -10,8 +10,6 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
-#include <string_view>
-
 namespace kemora::app {
 
 namespace {
@@ -62,61 +60,6 @@ void setUpLookAndFeel()
     QApplication::setFont(font);
 }
 
-// Qt's own texts that the program can show, in German: the context menus of
-// the text boxes and of the scroll bars, and the key names in their shortcuts.
-// A few words of our own instead of Qt's whole catalogue, 200 KB read at every
-// start for these.
-struct QtText {
-    std::string_view context;
-    std::string_view source;
-    std::string_view german;
-};
-
-// clang-format off
-constexpr QtText kQtTexts[] = {
-    {"QWidgetTextControl", "&Undo", "&Rückgängig"},
-    {"QWidgetTextControl", "&Redo", "Wieder&herstellen"},
-    {"QWidgetTextControl", "Cu&t", "&Ausschneiden"},
-    {"QWidgetTextControl", "&Copy", "&Kopieren"},
-    {"QWidgetTextControl", "Copy &Link Location", "&Link-Adresse kopieren"},
-    {"QWidgetTextControl", "&Paste", "Einf&ügen"},
-    {"QWidgetTextControl", "Delete", "Löschen"},
-    {"QWidgetTextControl", "Select All", "Alles auswählen"},
-    {"QScrollBar", "Scroll here", "Hierher scrollen"},
-    {"QScrollBar", "Left edge", "Linker Rand"},
-    {"QScrollBar", "Top", "Anfang"},
-    {"QScrollBar", "Right edge", "Rechter Rand"},
-    {"QScrollBar", "Bottom", "Ende"},
-    {"QScrollBar", "Page left", "Eine Seite nach links"},
-    {"QScrollBar", "Page up", "Eine Seite nach oben"},
-    {"QScrollBar", "Page right", "Eine Seite nach rechts"},
-    {"QScrollBar", "Page down", "Eine Seite nach unten"},
-    {"QScrollBar", "Scroll left", "Nach links scrollen"},
-    {"QScrollBar", "Scroll up", "Nach oben scrollen"},
-    {"QScrollBar", "Scroll right", "Nach rechts scrollen"},
-    {"QScrollBar", "Scroll down", "Nach unten scrollen"},
-    {"QShortcut", "Ctrl", "Strg"},
-    {"QShortcut", "Shift", "Umschalt"},
-};
-// clang-format on
-
-class GermanQtTexts final : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (!context || !sourceText)
-            return {};
-        for (const QtText &t : kQtTexts) {
-            if (t.context == context && t.source == sourceText)
-                return QString::fromUtf8(t.german.data(), static_cast<qsizetype>(t.german.size()));
-        }
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
-
 } // namespace
 
 void setUpApplication(QApplication &app)
@@ -126,7 +69,11 @@ void setUpApplication(QApplication &app)
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("kemora"));
     setUpLookAndFeel();
-    QApplication::installTranslator(new GermanQtTexts(&app));
+    // Qt's own texts (the context menus of text fields, the scroll bars' menu,
+    // key names in shortcuts) from Qt's German translation, compiled in.
+    auto *qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QStringLiteral(":/i18n/qtbase_de.qm")))
+        QApplication::installTranslator(qtTexts);
 }
 
 int run(int &argc, char **argv, const RunHooks &hooks)

@@ -6,7 +6,7 @@ KEMORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Debian packages the program needs to build, run and be tested.
 KEMORA_PACKAGES=(
   cmake ninja-build g++ pkg-config python3
-  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
   desktop-file-utils appstream

@@ -29,6 +29,7 @@ private slots:
     void cleanup();
     void cleanupTestCase() { closeEverything(); }
     void opensFromTafelnWithFocusOnTheFormula();
+    void contextMenusInGerman();
     void typedFormulaShowsResult_data();
     void typedFormulaShowsResult();
     void clearingTheFormulaShowsNothing();
@@ -575,6 +576,22 @@ void TestMolmasse::captionsNameTheirFields()
     QTRY_VERIFY(copyButton->hasFocus());
     QTest::keyClick(copyButton, key.at(0).toLower().toLatin1(), Qt::AltModifier);
     QTRY_VERIFY(target->hasFocus());
+}
+
+// The input fields' right-click menus speak German as the rest of the
+// program: Qt's own German texts are compiled in.
+void TestMolmasse::contextMenusInGerman()
+{
+    for (const char *name : {"formel", "masse"}) {
+        const std::unique_ptr<QMenu> menu(field(name)->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text().section(QLatin1Char('\t'), 0, 0);
+        QCOMPARE(texts,
+            (QStringList {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
+                "Löschen", "Alles auswählen"}));
+    }
 }
 
 QTEST_MAIN(TestMolmasse)
