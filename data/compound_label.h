@@ -28,7 +28,8 @@ enum class SignalWord { None, Danger, Warning };
 
 struct LabelDate {
     int year = 0, month = 0, day = 0;
-    constexpr auto operator<=>(const LabelDate &) const = default;
+    // Dates in the order of the calendar: 20270201 for 1 February 2027.
+    constexpr int ordinal() const { return (year * 100 + month) * 100 + day; }
 };
 
 // One hazard statement of a label.
@@ -68,7 +69,7 @@ constexpr bool classifies(const CompoundLabel &label)
 // The entry applies only from a day after `today` (dates as year, month, day).
 constexpr bool isComing(const CompoundLabel &label, LabelDate today)
 {
-    return classifies(label) && label.appliesFrom > today;
+    return classifies(label) && label.appliesFrom.ordinal() > today.ordinal();
 }
 
 std::span<const LabelStatement> statementsOf(const CompoundLabel &label);

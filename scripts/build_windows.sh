@@ -48,21 +48,15 @@ fi
 fresh=()
 [ "${KEMORA_FRESH:-0}" = 1 ] && fresh=(--fresh)
 
-# The picture renderer, a Linux program with Qt SVG.
-cmake "${fresh[@]}" -S "$KEMORA_ROOT" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DKEMORA_BUILD_TESTS=OFF -DKEMORA_BUILD_BENCH=OFF >/dev/null
+# The picture renderer, a Linux program with Qt SVG (preset windows-host).
+(cd "$KEMORA_ROOT" && cmake "${fresh[@]}" --preset windows-host >/dev/null)
 cmake --build "$host" --parallel "$jobs" --target kemora_picture_render
 
-# The Windows build: warnings as errors like CI's Linux build; the benchmarks
-# measure with Linux' clocks and /proc, so bench/wine_bench.sh measures
-# kemora.exe from outside instead.
-# Optimised as the Linux build is (-O2; GCC 12 warns falsely at Qt's -O3).
-cmake "${fresh[@]}" -S "$KEMORA_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$qt/mingw-w64-x86_64.cmake" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DKEMORA_WERROR=ON -DKEMORA_BUILD_BENCH=OFF -DKEMORA_BUILD_TESTS="${KEMORA_WINDOWS_TESTS:-ON}" \
-  -DKEMORA_PICTURE_RENDER="$host/packaging/kemora_picture_render" >/dev/null
+# The Windows build (preset windows): warnings as errors like CI's Linux
+# build, optimised as the Linux build is (-O2; GCC 12 warns falsely at Qt's
+# -O3); the benchmarks measure with Linux' clocks and /proc, so
+# bench/wine_bench.sh measures kemora.exe from outside instead.
+(cd "$KEMORA_ROOT" && KEMORA_QT_WINDOWS=$qt cmake "${fresh[@]}" --preset windows \
+  -DKEMORA_BUILD_TESTS="${KEMORA_WINDOWS_TESTS:-ON}" >/dev/null)
 cmake --build "$build" --parallel "$jobs"
 echo "build_windows: $build/kemora.exe and $(ls "$build"/kemora-*-windows.zip)"
