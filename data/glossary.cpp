@@ -561,7 +561,13 @@ const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = exactly<kHelpTopics, 
                  "Wählen Sie mit der Maus eine aus und die Tafel wird geöffnet. Die "
                  "Elektrochemische Spannungsreihe nennt die Standardpotentiale bei 25 °C "
                  "nach dem CRC-Handbuch, 97. Auflage (2016), auf zwei Dezimalen gerundet; "
-                 "jede Zeile ist als Reduktion geschrieben. ",
+                 "jede Zeile ist als Reduktion geschrieben. Ein Klick wählt eine Zeile, "
+                 "Strg+Klick wählt eine zweite dazu; mit der Tastatur wählen die "
+                 "Pfeiltasten eine Zeile, die Leertaste nimmt die markierte Zeile hinzu. "
+                 "Aus zwei gewählten Halbzellen berechnet das Fenster unter den Tabellen "
+                 "die Zellspannung ΔE° = E°(Kathode) − E°(Anode); Kathode ist die "
+                 "Halbzelle mit dem höheren Potential. Strg+C kopiert die gewählten "
+                 "Zeilen mit der Zellspannung, nach Strg+A die ganze Reihe. ",
         .text2 = "Unter Gefahrstoffe stehen die R- und S-Sätze, die früher auf den "
                  "Etiketten gefährlicher Stoffe standen, und die H- und P-Sätze, die "
                  "heute gelten. Nach der CLP-Verordnung tragen in der EU Stoffe seit dem "
