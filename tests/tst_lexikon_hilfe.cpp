@@ -1,7 +1,9 @@
 // The glossary and the help window: sorting, selection by mouse and keys,
-// joined texts, copying the box's present text, and starting afresh.
+// joined texts, copying the box's present text, the glossary's help heard by
+// a screen reader, and starting afresh.
 #include "test_support.h"
 
+#include <QAccessible>
 #include <QMenu>
 
 #include <memory>
@@ -23,6 +25,7 @@ private slots:
     void copyBeforeAnySelection();
     void copyTakesTypedText();
     void glossaryHelpExplainsTheWindow();
+    void glossaryHelpIsHeard();
     void contextMenusInGerman();
     void glossaryReopensAfresh();
     void helpOpens();
@@ -164,6 +167,26 @@ void TestLexikonHilfe::glossaryHelpExplainsTheWindow()
     QVERIFY(selectEntry(list, QStringLiteral("Kationen")));
     QCOMPARE(labelText(w, "lbl_headline"), QStringLiteral("Kationen"));
     QVERIFY(box->toPlainText() != help);
+}
+
+// "Hilfe" pressed by keyboard keeps the focus on the button, so a screen
+// reader hears the help from there (as the button's description, which
+// Qt reports as a change) until the focus moves on.
+void TestLexikonHilfe::glossaryHelpIsHeard()
+{
+    forms::FormWindow *w = open("mnueTexte");
+    auto *help = control<QPushButton>(w, "cmd_help");
+    help->setFocus();
+    QTRY_VERIFY(help->hasFocus());
+    QTest::keyClick(help, Qt::Key_Space);
+    QVERIFY(help->hasFocus());
+    const QString shown = control<QPlainTextEdit>(w, "Text")->toPlainText();
+    QVERIFY(shown.contains(QStringLiteral("Kopieren")));
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(help);
+    QCOMPARE(button->text(QAccessible::Description), shown);
+    QTest::keyClick(help, Qt::Key_Tab);
+    QTRY_VERIFY(!help->hasFocus());
+    QCOMPARE(button->text(QAccessible::Description), QString());
 }
 
 void TestLexikonHilfe::contextMenusInGerman()
