@@ -895,7 +895,7 @@ void TestKeyboard::spokenNames()
         if (iface && (qobject_cast<QMenuBar *>(widget) || qobject_cast<QMenu *>(widget))) {
             for (int i = 0; i < iface->childCount(); ++i) {
                 QAccessibleInterface *item = iface->child(i);
-                check(item, item->object(), true);
+                check(item, item->object(), item->role() != QAccessible::Separator);
             }
         }
     }

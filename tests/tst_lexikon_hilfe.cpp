@@ -232,7 +232,7 @@ void TestLexikonHilfe::helpOpens()
     QCOMPARE(w->windowTitle(), QStringLiteral("Hilfe"));
     QCOMPARE(entries(control<QListWidget>(w, "List1")),
         (QStringList {"Einleitung", "Systemvoraussetzungen", "Periodensystem", "Verbindungen",
-            "Textdatenbank", "Tafeln", "Fehler"}));
+            "Textdatenbank", "Tafeln", "Tastatur", "Fehler"}));
     QCOMPARE(control<QPlainTextEdit>(w, "Text1")->toPlainText(),
         QStringLiteral("Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an."));
 }
@@ -253,6 +253,11 @@ void TestLexikonHilfe::helpTopics_data()
                                "Wählen Sie mit der Maus eine aus und die Tafel wird geöffnet. Die "
                                "Elektrochemische Spannungsreihe"
                             << "springt sie zu diesem Satz.";
+    // The keys, the values that can be copied, and what F1 does.
+    QTest::newRow("Tastatur") << "Tastatur"
+                              << "Kemora lässt sich ganz mit der Tastatur bedienen. Im Periodensystem "
+                                 "führen die Pfeiltasten von Element zu Element"
+                              << "auf einmal in die Zwischenablage.";
     QTest::newRow("Einleitung") << "Einleitung"
                                 << "Kemora ist ein Chemieprogramm"
                                 << "enthalten. ";
