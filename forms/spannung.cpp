@@ -198,6 +198,14 @@ QString SeriesSelection::text() const
     return out;
 }
 
+QString SeriesSelection::cellVoltage() const
+{
+    const QList<int> rows = sortedRows();
+    if (!all_ && rows.size() == 2)
+        return cellVoltageText(rows.at(0), rows.at(1));
+    return cellVoltageHint(all_ ? 0 : static_cast<int>(rows.size()));
+}
+
 void SeriesSelection::set(QList<int> rows, bool all)
 {
     if (rows == rows_ && all == all_)
@@ -754,6 +762,10 @@ void SeriesTable::focusInEvent(QFocusEvent *event)
 void SeriesTable::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
+    // What a copy announced on the table is gone with the focus; the table
+    // describes the cell voltage again, as it stands now.
+    if (selection_)
+        setAccessibleDescription(selection_->cellVoltage());
     update();
 }
 
@@ -840,10 +852,7 @@ void SpannungForm::bindControls()
 
 void SpannungForm::showResult()
 {
-    const QList<int> rows = selection_.sortedRows();
-    const QString text = !selection_.all() && rows.size() == 2
-        ? cellVoltageText(rows.at(0), rows.at(1))
-        : cellVoltageHint(selection_.all() ? 0 : static_cast<int>(rows.size()));
+    const QString text = selection_.cellVoltage();
     if (result_->text() == text)
         return;
     result_->setText(text);

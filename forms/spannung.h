@@ -32,6 +32,8 @@ public:
     // What Ctrl+C copies: the chosen rows, one line each with their cells
     // separated by a TAB, and the cell voltage for two; empty if none is chosen.
     QString text() const;
+    // The cell voltage of two chosen rows, or how to choose them.
+    QString cellVoltage() const;
 
     void choose(int row); // this row alone
     void toggle(int row); // adds the row, or takes it away if chosen

@@ -591,6 +591,18 @@ void TestTablesAbout::halfCellsChosenByKeys()
     QCOMPARE(rightTable->tableInterface()->selectedRowCount(), 0);
     QVERIFY(!result->text().contains(QStringLiteral("ΔE°")));
 
+    // A copy is announced on the table; with the focus gone, the table
+    // describes the cell voltage again, even one made between two copies.
+    QTest::keyClick(right, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(right, Qt::Key_Space);
+    const QString cell = result->text();
+    QVERIFY(cell.contains(QStringLiteral("ΔE°")));
+    QTest::keyClick(right, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(rightTable->text(QAccessible::Description) != cell);
+    QTest::keyClick(right, Qt::Key_Tab);
+    QTRY_VERIFY(!right->hasFocus());
+    QCOMPARE(rightTable->text(QAccessible::Description), cell);
+
     // The help's topic on the tables tells how.
     const auto topic = std::find_if(kHelpTopicTable.begin(), kHelpTopicTable.end(),
         [](const HelpTopic &t) { return t.title == "Tafeln"; });
