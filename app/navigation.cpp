@@ -1,9 +1,14 @@
 #include "app/navigation.h"
 
+#include "data/glossary.h"
+
 #include <QCoreApplication>
+#include <QShortcut>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <string_view>
 
 namespace kemora::app {
 
@@ -60,6 +65,34 @@ WindowReferences &windows()
 
 namespace {
 
+// The help topic that explains each window, by its title; the table is
+// indexed by the window. The help's own F1 leads to the keys that work in
+// every window.
+constexpr std::string_view kHelpTopicOfWindow[] = {
+    "Periodensystem", // Ele
+    "Verbindungen", // verbauswahl
+    "Textdatenbank", // lexikon
+    "Tastatur", // Hilfe
+    "Tafeln", // S_saetze
+    "Tafeln", // r_saetze
+    "Tafeln", // spannung
+    "Einleitung", // frmAbout
+    "Tafeln", // h_saetze
+    "Tafeln", // p_saetze
+    "Tafeln", // molmasse
+};
+static_assert(std::size(kHelpTopicOfWindow) == kWindowCount, "kHelpTopicOfWindow: one topic per window");
+
+int helpTopicTitled(std::string_view title)
+{
+    for (std::size_t slot = 0; slot < kHelpTopicTable.size(); ++slot) {
+        if (kHelpTopicTable[slot].title == title)
+            return static_cast<int>(slot);
+    }
+    endWithFault(QStringLiteral("Kemora: the help has no topic \"%1\"").arg(forms::qs(title)));
+    return 0;
+}
+
 void startSplash()
 {
     auto &refs = windows();
@@ -81,6 +114,10 @@ void createMainForm()
     main->setAttribute(Qt::WA_DeleteOnClose, false);
     QObject::connect(main, &forms::MainForm::commandChosen, main, [](Window window) { open(window); });
     QObject::connect(main, &forms::MainForm::elementChosen, main, [] { open(Window::Ele); });
+    // F1 in the main window; while a secondary window is open, that one's
+    // own F1 has the keys.
+    auto *helpKey = new QShortcut(QKeySequence::HelpContents, main);
+    QObject::connect(helpKey, &QShortcut::activated, main, [] { openHelp(mainWindowHelpTopic()); });
     // A secondary window minimised with it comes back with it.
     QObject::connect(main, &forms::MainForm::restored, main, [] {
         if (forms::FormWindow *w = openSecondaryWindow(); w && w->isMinimized()) {
@@ -105,6 +142,13 @@ void createAndShow(Window window, QPointer<forms::FormWindow> &reference)
         // The main window owns it and takes it along when it goes.
         forms::FormWindow *created = e.create(e.description, windows().mainForm);
         reference = created;
+        // The help key is a shortcut object, no control: unloading keeps it.
+        // Queued, as a request for another window: the window makes way for
+        // the help once its own key handling is done.
+        auto *helpKey = new QShortcut(QKeySequence::HelpContents, created);
+        QObject::connect(
+            helpKey, &QShortcut::activated, created, [window] { openHelp(helpTopicOf(window)); },
+            Qt::QueuedConnection);
         QObject::connect(created, &forms::FormWindow::unloaded, created, [window, created](bool release) {
             QPointer<forms::FormWindow> &ref = windows()[window];
             // The window is inside its own click handler: it goes afterwards.
@@ -181,6 +225,24 @@ void openAt(Window window, int record)
     open(window);
     if (forms::FormWindow *target = windows()[window]; target && target->isLoaded())
         target->showRecord(record);
+}
+
+int helpTopicOf(Window window)
+{
+    return helpTopicTitled(kHelpTopicOfWindow[static_cast<std::size_t>(window)]);
+}
+
+int mainWindowHelpTopic()
+{
+    return helpTopicTitled("Periodensystem");
+}
+
+void openHelp(int topic)
+{
+    if (forms::FormWindow *current = openSecondaryWindow(); current && current == windows()[Window::Hilfe])
+        current->showRecord(topic);
+    else
+        openAt(Window::Hilfe, topic);
 }
 
 forms::FormWindow *openSecondaryWindow()

@@ -47,6 +47,16 @@ void open(Window window);
 // secondary window at a time.
 void openAt(Window window, int record);
 
+// F1 opens the help at the topic that explains the window in use. Over a
+// secondary window, that window goes first (as openAt takes it), and once the
+// help closes the main window's element button has the focus again; in the
+// help, F1 only selects its topic. These give the topic, a slot of the help
+// table (data/glossary.h), for a secondary window and for the main window.
+int helpTopicOf(Window window);
+int mainWindowHelpTopic();
+// Opens the help at `topic` by the rule above.
+void openHelp(int topic);
+
 // The secondary window that is open at the moment, or nullptr.
 forms::FormWindow *openSecondaryWindow();
 

@@ -78,7 +78,7 @@ WindowCatalogue makeCatalogue()
             .controls = forms::PhraseForm::controls(forms::PhraseList::R), .lines = {}, .closeButtonKeepsReference = false},
          OpenedBy::Menu, &makePhrases<forms::PhraseList::R>},
         {Window::spannung, {
-            .objectName = "spannung", .title = "Elektrochemische Spannungsreihe, Standardpotentiale", .clientWidth = 11880, .clientHeight = 6915,
+            .objectName = "spannung", .title = "Elektrochemische Spannungsreihe, Standardpotentiale", .clientWidth = 11880, .clientHeight = 7440,
             .flags = kMinMax, .fixedFrame = false, .icon = forms::picture::waterIcon, .background = {},
             .placement = Placement::CentreOnScreen, .position = {},
             .controls = forms::SpannungForm::controls(), .lines = {}, .closeButtonKeepsReference = false},

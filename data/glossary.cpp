@@ -561,7 +561,13 @@ const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = exactly<kHelpTopics, 
                  "Wählen Sie mit der Maus eine aus und die Tafel wird geöffnet. Die "
                  "Elektrochemische Spannungsreihe nennt die Standardpotentiale bei 25 °C "
                  "nach dem CRC-Handbuch, 97. Auflage (2016), auf zwei Dezimalen gerundet; "
-                 "jede Zeile ist als Reduktion geschrieben. ",
+                 "jede Zeile ist als Reduktion geschrieben. Ein Klick wählt eine Zeile, "
+                 "Strg+Klick wählt eine zweite dazu; mit der Tastatur wählen die "
+                 "Pfeiltasten eine Zeile, die Leertaste nimmt die markierte Zeile hinzu. "
+                 "Aus zwei gewählten Halbzellen berechnet das Fenster unter den Tabellen "
+                 "die Zellspannung ΔE° = E°(Kathode) − E°(Anode); Kathode ist die "
+                 "Halbzelle mit dem höheren Potential. Strg+C kopiert die gewählten "
+                 "Zeilen mit der Zellspannung, nach Strg+A die ganze Reihe. ",
         .text2 = "Unter Gefahrstoffe stehen die R- und S-Sätze, die früher auf den "
                  "Etiketten gefährlicher Stoffe standen, und die H- und P-Sätze, die "
                  "heute gelten. Nach der CLP-Verordnung tragen in der EU Stoffe seit dem "
@@ -576,6 +582,26 @@ const std::array<HelpTopic, kHelpTopics> kHelpTopicTable = exactly<kHelpTopics, 
                  "springt sie zu diesem Satz.",
     },
     // 7
+    {
+        .title = "Tastatur",
+        .text1 = "Kemora lässt sich ganz mit der Tastatur bedienen. Im Periodensystem "
+                 "führen die Pfeiltasten von Element zu Element, Pos1 und Ende zum ersten "
+                 "und letzten Element einer Reihe. Tippen Sie ein Symbol oder eine "
+                 "Ordnungszahl ein, etwa Fe oder 26, springt die Markierung zu diesem "
+                 "Element; die Eingabetaste öffnet es. Wo eine Taste nichts bewirkt, etwa "
+                 "am Rand der Tabelle oder bei einer Zahl, zu der es kein Element gibt, "
+                 "ertönt ein kurzer Ton. Mit Alt und dem unterstrichenen Buchstaben oder "
+                 "mit F10 gelangen Sie in das Menü. ",
+        .text2 = "In jedem Fenster springt die Tabulatortaste zum nächsten Feld, "
+                 "Umschalt+Tab zum vorigen. Die Taste Esc schließt das Fenster, und die "
+                 "Markierung steht wieder auf dem Element, von dem Sie kamen. F1 öffnet "
+                 "die Hilfe zu dem Fenster, in dem Sie gerade sind; dieses Fenster "
+                 "schließt sich dabei. Die angezeigten Werte und Texte lassen sich mit "
+                 "der Maus markieren und mit Strg+C oder über das Menü der rechten "
+                 "Maustaste kopieren. Die Schaltfläche Kopieren legt alle Daten eines "
+                 "Elements oder einer Verbindung auf einmal in die Zwischenablage.",
+    },
+    // 8
     {
         .title = "Fehler",
         .text1 = "Das Programm wurde von uns ausführlich getestet und überprüft. Dennoch "

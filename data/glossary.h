@@ -24,7 +24,7 @@ struct HelpTopic {
     std::string_view text2;
 };
 
-inline constexpr int kHelpTopics = 7;
+inline constexpr int kHelpTopics = 8;
 inline constexpr int kHelpSlots = 30;
 extern const std::array<HelpTopic, kHelpTopics> kHelpTopicTable;
 

@@ -43,6 +43,16 @@ void HilfeForm::loadStep()
     ui_.List1->setFocus();
 }
 
+bool HilfeForm::showRecord(int record)
+{
+    if (!isLoaded() || record < 0 || record >= ui_.List1->count())
+        return false;
+    ui_.List1->setCurrentRow(record, QItemSelectionModel::ClearAndSelect);
+    ui_.List1->scrollToItem(ui_.List1->item(record));
+    ui_.List1->setFocus();
+    return true;
+}
+
 void HilfeForm::unloadStep()
 {
     table_.drop();

@@ -1,5 +1,6 @@
-// The built-in help: seven topics in a list; the selected topic's text
-// appears in the box on the right.
+// The built-in help: its topics in a list; the selected topic's text
+// appears in the box on the right. F1 opens it at the topic of the window in
+// use: a record of the help is a topic.
 #pragma once
 
 #include "data/glossary.h"
@@ -20,6 +21,9 @@ public:
 
     static std::span<const Control> controls();
 
+    // Selects the topic in slot `record` of the help table, as a click on it.
+    bool showRecord(int record) override;
+
 protected:
     void bindControls() override;
     void unbindControls() override { ui_ = {}; }
@@ -33,7 +37,8 @@ private:
         FormList *List1;
         QPlainTextEdit *Text1;
     } ui_ {};
-    // The window's own table: 30 slots, 1 to 7 filled while it is loaded.
+    // The window's own table: 30 slots, the first kHelpTopics filled while it
+    // is loaded.
     KeyedTexts<HelpTopic, kHelpSlots, &HelpTopic::title> table_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "forms/pictures.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
@@ -13,11 +14,71 @@
 
 namespace kemora::forms {
 
+namespace {
+
+// Gives a control its own accessible description back when the focus
+// leaves it, so that an announcement is not read again as part of the
+// control the next time the user comes to it.
+class AnnouncementEnd final : public QObject {
+public:
+    explicit AnnouncementEnd(QWidget *control)
+        : QObject(control)
+        , before_(control->accessibleDescription())
+    {
+        control->installEventFilter(this);
+    }
+
+    void said(const QString &text) { said_ = text; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) {
+            auto *control = static_cast<QWidget *>(watched);
+            // A description the control has given itself since stays.
+            if (control->accessibleDescription() == said_)
+                control->setAccessibleDescription(before_);
+            control->removeEventFilter(this);
+            // Out of the control's children at once: the next announcement
+            // on it makes a new one.
+            setParent(nullptr);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString said_;
+    const QString before_;
+};
+
+} // namespace
+
+void announce(const QString &text)
+{
+    QWidget *control = QApplication::focusWidget();
+    if (!control)
+        control = QApplication::activeWindow();
+    if (!control || text.isEmpty())
+        return;
+    auto *end = control->findChild<AnnouncementEnd *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!end)
+        end = new AnnouncementEnd(control);
+    end->said(text);
+    // The same words twice in a row are a change as well: the second copy
+    // is confirmed like the first.
+    if (control->accessibleDescription() == text)
+        control->setAccessibleDescription(QString());
+    // Qt reports the change to the screen reader, which reads the new
+    // description of the control it follows.
+    control->setAccessibleDescription(text);
+}
+
 void putOnClipboard(const QString &text)
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard()) {
         clipboard->clear();
         clipboard->setText(text);
+        announce(FormWindow::tr("In die Zwischenablage kopiert"));
     }
 }
 

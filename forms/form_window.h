@@ -44,8 +44,14 @@ struct WindowDescription {
 };
 
 // What "&Kopieren" does in every window: the text replaces what the clipboard
-// held (cleared first, so no other format of the old contents stays behind).
+// held (cleared first, so no other format of the old contents stays behind),
+// and a screen reader says "In die Zwischenablage kopiert".
 void putOnClipboard(const QString &text);
+
+// Has a screen reader say `text` without moving the focus: it becomes the
+// accessible description of the control with the focus (the button just
+// pressed) until the focus leaves it.
+void announce(const QString &text);
 
 class FormWindow : public QDialog {
     Q_OBJECT

@@ -92,6 +92,9 @@ void LexikonForm::helpClicked()
     ui_.lb_wort->setCurrentItem(nullptr);
     ui_.lbl_headline->setText(QStringLiteral("Hilfe"));
     ui_.Text->setPlainText(QString::fromUtf8(kGlossaryHelp));
+    // The focus stays on the button, so a screen reader would not hear what
+    // appeared in the box unless it is said.
+    announce(ui_.Text->toPlainText());
 }
 
 void LexikonForm::copyClicked()

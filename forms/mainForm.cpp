@@ -5,6 +5,7 @@
 #include "forms/form_builder.h"
 #include "forms/pictures.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,18 +24,21 @@ namespace kemora::forms {
 namespace {
 
 // The main menu. "&Texte" and "&Verbindungen" act directly from the menu bar.
+// Under Gefahrstoffe the statements in force come first; the R- and S-phrases,
+// which left the labels in 2015, follow below a line.
 // name, text, menu it sits in, kind, window it opens
 // clang-format off
 constexpr MenuItem kMenu[] = {
     {"mnuDatei", "D&atei", {}, MenuKind::Menu},
-    {"mnuend", "beenden", "mnuDatei", MenuKind::Quit},
+    {"mnuend", "&beenden", "mnuDatei", MenuKind::Quit},
     {"mnu_tafeln", "Ta&feln", {}, MenuKind::Menu},
-    {"mmnu_gefahr", "Gefahrstoffe", "mnu_tafeln", MenuKind::Menu},
-    {"mnu_s", "Sicherheitsratschläge (S-Sätze)", "mmnu_gefahr", MenuKind::Open, Window::S_saetze},
-    {"mnu_r", "Gefahrenhinweise (R-Sätze)", "mmnu_gefahr", MenuKind::Open, Window::r_saetze},
-    {"mnu_h", "Gefahrenhinweise (H-Sätze)", "mmnu_gefahr", MenuKind::Open, Window::h_saetze},
-    {"mnu_p", "Sicherheitshinweise (P-Sätze)", "mmnu_gefahr", MenuKind::Open, Window::p_saetze},
-    {"mnuSpannung", "Elektrochemische Spannungsreihe", "mnu_tafeln", MenuKind::Open, Window::spannung},
+    {"mmnu_gefahr", "&Gefahrstoffe", "mnu_tafeln", MenuKind::Menu},
+    {"mnu_h", "&H-Sätze: Gefahrenhinweise", "mmnu_gefahr", MenuKind::Open, Window::h_saetze},
+    {"mnu_p", "&P-Sätze: Sicherheitshinweise", "mmnu_gefahr", MenuKind::Open, Window::p_saetze},
+    {"mnu_bis2015", {}, "mmnu_gefahr", MenuKind::Separator},
+    {"mnu_r", "&R-Sätze: Gefahrenhinweise (bis 2015)", "mmnu_gefahr", MenuKind::Open, Window::r_saetze},
+    {"mnu_s", "&S-Sätze: Sicherheitsratschläge (bis 2015)", "mmnu_gefahr", MenuKind::Open, Window::S_saetze},
+    {"mnuSpannung", "&Elektrochemische Spannungsreihe", "mnu_tafeln", MenuKind::Open, Window::spannung},
     {"mnuMolmasse", "&Molmassenrechner", "mnu_tafeln", MenuKind::Open, Window::molmasse},
     {"mnueTexte", "&Texte", {}, MenuKind::Open, Window::lexikon},
     {"mnuverbind", "&Verbindungen", {}, MenuKind::Open, Window::verbauswahl},
@@ -355,6 +359,23 @@ int columnIn(int from, int col, int to)
     return col + 3;
 }
 
+// What a key that finds no button in its direction says.
+QString edgeText(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Home:
+        return QStringLiteral("Anfang der Reihe");
+    case Qt::Key_Right:
+    case Qt::Key_End:
+        return QStringLiteral("Ende der Reihe");
+    case Qt::Key_Up:
+        return QStringLiteral("Darüber kein Element");
+    default:
+        return QStringLiteral("Darunter kein Element");
+    }
+}
+
 QPoint gridPosition(int row, int col)
 {
     if (row == kRowL || row == kRowA)
@@ -441,6 +462,7 @@ void MainForm::buildElementButtons(QWidget *canvas)
     for (std::size_t i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
     focusOrder.front().second->setFocus();
+    lastFocus_ = focusOrder.front().second;
 }
 
 std::span<const MenuItem> MainForm::menu()
@@ -471,6 +493,11 @@ void MainForm::buildMenu()
             menu->setObjectName(qs(item.name));
             menus.emplace_back(item.name, menu);
             action = menu->menuAction();
+        } else if (item.kind == MenuKind::Separator) {
+            if (parent == bar)
+                reportFault(QStringLiteral("Kemora: the main menu puts the line \"%1\" on the menu bar")
+                                .arg(qs(item.name)));
+            action = static_cast<QMenu *>(parent)->addSeparator();
         } else {
             action = parent == bar ? bar->addAction(text) : static_cast<QMenu *>(parent)->addAction(text);
         }
@@ -580,12 +607,69 @@ void MainForm::typeAhead(const QString &text)
         typed_.clear();
     sinceKey_.start();
     typed_ += text;
-    if (QPushButton *target = typedElement(typed_))
+    if (QPushButton *target = typedElement(typed_)) {
         moveFocusTo(target);
+        return;
+    }
+    bool isNumber = false;
+    typed_.toInt(&isNumber);
+    signalNothing(qobject_cast<QPushButton *>(QApplication::focusWidget()),
+        isNumber ? QStringLiteral("Kein Element mit der Ordnungszahl %1").arg(typed_)
+                 : QStringLiteral("Kein Element, dessen Symbol mit „%1“ beginnt").arg(typed_));
+}
+
+void MainForm::signalNothing(QPushButton *stays, const QString &why)
+{
+    QApplication::beep();
+    if (!stays)
+        return;
+    // The same words twice in a row would not be read again: a space makes
+    // them new.
+    const QString said = stays->accessibleDescription() == why ? why + QLatin1Char(' ') : why;
+    if (signalledOn_ && signalledOn_ != stays)
+        signalledOn_->setAccessibleDescription(QString());
+    signalledOn_ = stays;
+    stays->setAccessibleDescription(said);
+    QAccessibleEvent changed(stays, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void MainForm::takeFocusBack()
+{
+    // Back from another window or from the menu, the keyboard goes on where
+    // it was: Qt would leave the focus on the menu bar, which takes no keys
+    // outside its keyboard mode, or begin the tab order anew at H.
+    if (QApplication::activePopupWidget() || !lastFocus_)
+        return;
+    // A title chosen by its access key stays highlighted otherwise.
+    if (menuBar()->activeAction())
+        menuBar()->setActiveAction(nullptr);
+    if (QWidget *focus = focusWidget(); !focus || !cellOf(focus))
+        moveFocusTo(lastFocus_);
+}
+
+bool MainForm::event(QEvent *event)
+{
+    // Sent on activation before Qt gives the focus back to the window.
+    if (event->type() == QEvent::WindowActivate) {
+        const bool handled = QMainWindow::event(event);
+        takeFocusBack();
+        return handled;
+    }
+    return QMainWindow::event(event);
 }
 
 bool MainForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        if (const Cell *cell = cellOf(watched))
+            lastFocus_ = cell->button;
+        // What was said about the last key belongs to the place it was said at.
+        if (signalledOn_ && signalledOn_ != watched) {
+            signalledOn_->setAccessibleDescription(QString());
+            signalledOn_ = nullptr;
+        }
+    }
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     const Cell *cell = cellOf(watched);
@@ -601,9 +685,12 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_Down:
         case Qt::Key_Home:
         case Qt::Key_End:
-            if (QPushButton *to = neighbour(*cell, key->key()))
+            // At an edge the focus stays, as it does in a list, and says so.
+            if (QPushButton *to = neighbour(*cell, key->key()); to && to != cell->button)
                 moveFocusTo(to);
-            return true; // at an edge the focus stays, as it does in a list
+            else
+                signalNothing(cell->button, edgeText(key->key()));
+            return true;
         default:
             break;
         }

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <span>
 #include <string_view>
@@ -16,9 +17,9 @@ class QPushButton;
 
 namespace kemora::forms {
 
-// One entry of the main menu: a menu that holds entries, "beenden", or a
-// command that opens a window.
-enum class MenuKind { Menu, Quit, Open };
+// One entry of the main menu: a menu that holds entries, "beenden", a
+// command that opens a window, or a line between entries of a menu.
+enum class MenuKind { Menu, Quit, Open, Separator };
 
 struct MenuItem {
     std::string_view name; // objectName of the menu's action
@@ -52,6 +53,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -76,11 +78,20 @@ private:
     // The element whose symbol or atomic number the typed text names.
     QPushButton *typedElement(const QString &typed) const;
     void typeAhead(const QString &text);
+    // A key that moved nothing: a short tone, and for a screen reader the
+    // reason, said as the description of the button that keeps the focus.
+    void signalNothing(QPushButton *stays, const QString &why);
+    void takeFocusBack();
 
     std::vector<Cell> cells_;
     // Type-ahead: what was typed since the last pause.
     QString typed_;
     QElapsedTimer sinceKey_;
+    // The button of the table that had the focus last: it gets it back when
+    // the window is active again, after a window over it or its menu closed.
+    QPointer<QPushButton> lastFocus_;
+    // The button whose description says why a key did nothing.
+    QPointer<QPushButton> signalledOn_;
 };
 
 } // namespace kemora::forms

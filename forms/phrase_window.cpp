@@ -4,11 +4,15 @@
 #include "data/compound_table.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
 
+#include <algorithm>
 #include <optional>
 
 namespace kemora::forms {
@@ -54,6 +58,25 @@ char letterOf(PhraseList list)
 {
     constexpr char letters[] = {'R', 'S', 'H', 'P'};
     return letters[static_cast<int>(list)];
+}
+
+// A statement's plain spoken text, kept so that its accessible text can
+// lose the group's heading again (Qt::UserRole holds its code).
+constexpr int kSpokenRole = Qt::UserRole + 1;
+
+bool isHeading(const QListWidgetItem *item)
+{
+    return !(item->flags() & Qt::ItemIsSelectable);
+}
+
+// The heading of the group the entry in `row` stands in.
+QString headingAbove(const QListWidget *list, int row)
+{
+    for (; row >= 0; --row) {
+        if (isHeading(list->item(row)))
+            return list->item(row)->text();
+    }
+    return {};
 }
 
 QListWidgetItem *headingItem(const QString &text, const QFont &listFont)
@@ -162,9 +185,12 @@ void PhraseForm::bindControls()
         });
         showCarriers();
     }
-    // Headings are bold and as wide as they are: rows differ in size.
-    if (isStatementList(list_))
+    if (isStatementList(list_)) {
+        // Headings are bold and as wide as they are: rows differ in size.
         List1_->setUniformItemSizes(false);
+        connect(List1_, &QListWidget::currentItemChanged, this, &PhraseForm::sayGroupOnEntering);
+        List1_->viewport()->installEventFilter(this);
+    }
     List1_->installEventFilter(this);
 }
 
@@ -178,7 +204,9 @@ void PhraseForm::addStatements(std::span<const GhsStatement> statements, bool wi
         }
         auto *item = new QListWidgetItem(statementEntry(s));
         item->setData(Qt::UserRole, qs(s.code));
-        item->setData(Qt::AccessibleTextRole, QString::fromStdString(spokenStatement(s)));
+        const QString spoken = QString::fromStdString(spokenStatement(s));
+        item->setData(Qt::AccessibleTextRole, spoken);
+        item->setData(kSpokenRole, spoken);
         List1_->addItem(item);
     }
 }
@@ -246,8 +274,7 @@ bool PhraseForm::jumpToNumber(const QString &typed)
     for (int row = 0; row < List1_->count(); ++row) {
         QListWidgetItem *item = List1_->item(row);
         if (item->data(Qt::UserRole).toInt() == number) {
-            List1_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
-            List1_->scrollToItem(item);
+            choose(row);
             return true;
         }
     }
@@ -269,16 +296,132 @@ bool PhraseForm::jumpToCode(const QString &typed)
     for (int row = 0; row < List1_->count(); ++row) {
         QListWidgetItem *item = List1_->item(row);
         if (item->data(Qt::UserRole).toString() == code) {
-            List1_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
-            List1_->scrollToItem(item);
+            choose(row);
             return true;
         }
     }
     return false;
 }
 
+void PhraseForm::choose(int row)
+{
+    QListWidgetItem *item = List1_->item(row);
+    List1_->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+    // The heading right above a group's first statement comes into view
+    // with it, as far as the list's height allows.
+    if (row > 0 && isHeading(List1_->item(row - 1)))
+        List1_->scrollToItem(List1_->item(row - 1));
+    List1_->scrollToItem(item);
+}
+
+int PhraseForm::statementFrom(int row, int step) const
+{
+    for (; row >= 0 && row < List1_->count(); row += step) {
+        if (!isHeading(List1_->item(row)))
+            return row;
+    }
+    return -1;
+}
+
+bool PhraseForm::moveOverHeadings(int key)
+{
+    // The list's own Home, End and page keys stop short of a heading, which
+    // cannot be chosen: Home would stay where it is, Page Up stop in the
+    // middle. The arrows pass over headings by themselves.
+    const int current = List1_->currentRow();
+    int target = -1;
+    switch (key) {
+    case Qt::Key_Home:
+        target = statementFrom(0, 1);
+        break;
+    case Qt::Key_End:
+        target = statementFrom(List1_->count() - 1, -1);
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        // In a list where nothing is chosen yet, the first key chooses the
+        // first statement, as in every list of the program.
+        if (List1_->selectedItems().isEmpty()) {
+            target = statementFrom(0, 1);
+            break;
+        }
+        // As many rows on as the list shows at once, then to the nearest
+        // statement that way (or, at the list's end, back from it).
+        const int step = key == Qt::Key_PageDown ? 1 : -1;
+        int row = std::max(current, 0);
+        int room = List1_->viewport()->height() - List1_->visualItemRect(List1_->item(row)).height();
+        while (row + step >= 0 && row + step < List1_->count()) {
+            room -= List1_->visualItemRect(List1_->item(row + step)).height();
+            if (room < 0)
+                break;
+            row += step;
+        }
+        target = statementFrom(row, step);
+        if (target < 0)
+            target = statementFrom(row, -step);
+        break;
+    }
+    default:
+        return false;
+    }
+    if (target >= 0)
+        choose(target);
+    return true;
+}
+
+// A screen reader says the entry the selection moves to. Entering a group
+// from another one (or the list from nowhere) it says the group's heading
+// first, "Gesundheitsgefahren: H300: Lebensgefahr bei Verschlucken.", as it
+// names a table or a list on entering it; that holds whichever way the group
+// is entered: from above, from below or by a typed code (which counts from
+// where the typing began: "H318" passes H300 and H310 on its way). Within a group it
+// says the statements alone, since the heading at every step would only
+// delay them. The heading is part of the entry's accessible text only while
+// the entry is current: the reader asks for the text once the focus moved.
+void PhraseForm::sayGroupOnEntering(QListWidgetItem *current, QListWidgetItem *previous)
+{
+    if (!List1_)
+        return;
+    if (previous && !isHeading(previous))
+        previous->setData(Qt::AccessibleTextRole, previous->data(kSpokenRole));
+    if (!current || isHeading(current))
+        return;
+    const QString group = headingAbove(List1_, List1_->row(current));
+    const QString left = typing_ ? typedFrom_
+        : previous               ? headingAbove(List1_, List1_->row(previous))
+                                 : QString();
+    if (group != left)
+        current->setData(
+            Qt::AccessibleTextRole, group + QStringLiteral(": ") + current->data(kSpokenRole).toString());
+}
+
+bool PhraseForm::showCutOffText(const QHelpEvent *event)
+{
+    // A statement longer than the list is wide, or scrolled out of view at
+    // its start, shows its whole text as a tooltip; one that fits shows none.
+    QListWidgetItem *item = List1_->itemAt(event->pos());
+    if (!item || isHeading(item))
+        return false;
+    const QRect shown = List1_->visualItemRect(item);
+    QStyleOptionViewItem option;
+    option.initFrom(List1_->viewport());
+    option.font = List1_->font();
+    const int needed = List1_->itemDelegate()->sizeHint(option, List1_->indexFromItem(item)).width();
+    if (shown.left() >= 0 && shown.left() + needed <= List1_->viewport()->width())
+        return false;
+    QToolTip::showText(event->globalPos(), item->data(kSpokenRole).toString(), List1_->viewport(), shown);
+    return true;
+}
+
 bool PhraseForm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (List1_ && watched == List1_->viewport() && event->type() == QEvent::ToolTip)
+        return showCutOffText(static_cast<QHelpEvent *>(event)) || FormWindow::eventFilter(watched, event);
+    if (watched == List1_ && event->type() == QEvent::KeyPress && isStatementList(list_)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && moveOverHeadings(key->key()))
+            return true;
+    }
     // Typing a code jumps to it ("H3", "318"; "36" to R 36): the list's own
     // search would compare the start of the entries' texts, letters only.
     if (watched == List1_ && event->type() == QEvent::KeyPress) {
@@ -289,15 +432,20 @@ bool PhraseForm::eventFilter(QObject *watched, QEvent *event)
             const auto jump = [this](const QString &t) {
                 return isStatementList(list_) ? jumpToCode(t) : jumpToNumber(t);
             };
-            if (!sinceKey_.isValid() || sinceKey_.elapsed() > QApplication::keyboardInputInterval())
+            if (!sinceKey_.isValid() || sinceKey_.elapsed() > QApplication::keyboardInputInterval()) {
                 typed_.clear();
+                const int row = List1_->currentRow();
+                typedFrom_ = row < 0 ? QString() : headingAbove(List1_, row);
+            }
             sinceKey_.start();
             typed_ += text;
+            typing_ = true;
             // What no code begins with starts a new search with this key.
             if (!jump(typed_) && typed_ != text) {
                 typed_ = text;
                 jump(typed_);
             }
+            typing_ = false;
             return true;
         }
     }

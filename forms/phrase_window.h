@@ -3,7 +3,10 @@
 // aligned columns and say in one line that they are no longer in force; the
 // H- and P-statements of today (on orange and on green) list "code TAB text"
 // under the headings of their groups, the withdrawn ones last, and jump to a
-// typed code. Below the H-statements, the compounds of the compound window
+// typed code; the keys that move through the list pass over the headings,
+// and a screen reader hears a group's heading as the selection enters it. A
+// statement too long for the list's width shows its whole text as a tooltip.
+// Below the H-statements, the compounds of the compound window
 // that carry the selected one; Enter or a double click shows that compound.
 // The catalogue gives size, colour and frame.
 #pragma once
@@ -16,8 +19,10 @@
 
 #include <span>
 
+class QHelpEvent;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 
 namespace kemora::forms {
 
@@ -45,6 +50,15 @@ private:
     void addStatements(std::span<const GhsStatement> statements, bool withHeadings);
     bool jumpToCode(const QString &typed);
     bool jumpToNumber(const QString &typed);
+    // Selects the entry in `row`, with its group's heading in view.
+    void choose(int row);
+    // Home, End, Page Up and Page Down over the statements only; false for
+    // other keys.
+    bool moveOverHeadings(int key);
+    // The first statement from `row` on, going by `step` (1 or -1); -1 if none.
+    int statementFrom(int row, int step) const;
+    void sayGroupOnEntering(QListWidgetItem *current, QListWidgetItem *previous);
+    bool showCutOffText(const QHelpEvent *event);
     // The H list's compounds that carry the selected statement.
     void showCarriers();
 
@@ -59,6 +73,9 @@ private:
     // search collects it.
     QString typed_;
     QElapsedTimer sinceKey_;
+    // While a typed code is looked up: the group the typing began in.
+    bool typing_ = false;
+    QString typedFrom_;
 };
 
 // The entry text of a phrase, e.g. "R\t10\tEntzündlich".

@@ -5,9 +5,13 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -16,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 
 namespace kemora::forms {
 
@@ -47,6 +52,8 @@ constexpr Control kControls[] = {
      "Standardpotentiale bei 25 °C nach dem CRC-Handbuch, 97. Auflage (2016), auf zwei Dezimalen "
      "gerundet.",
      kStandardFont, WordWrap},
+    // The cell voltage of two chosen rows, or how to choose them.
+    {Kind::Label, "lbl_zellspannung", -1, -1, 120, 6930, 11640, 450, {}, kStandardFont, WordWrap},
 };
 // clang-format on
 
@@ -104,8 +111,8 @@ void layOutFormula(QTextDocument &doc, const QString &formula, qreal size)
 
 // Draws one formula at `left`, vertically centred on the row, no wider than `maxWidth`:
 // a formula that would run into the next column gets a smaller type.
-void drawFormula(
-    QPainter &painter, const QString &formula, qreal left, qreal rowTop, qreal maxWidth, qreal size)
+void drawFormula(QPainter &painter, const QString &formula, qreal left, qreal rowTop, qreal maxWidth,
+    qreal size, const QColor &colour)
 {
     QTextDocument doc;
     doc.setDocumentMargin(0);
@@ -117,7 +124,7 @@ void drawFormula(
     painter.save();
     painter.translate(left, rowTop + (kRowPitch - doc.size().height()) / 2.0);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
+    context.palette.setColor(QPalette::Text, colour);
     doc.documentLayout()->draw(&painter, context);
     painter.restore();
 }
@@ -135,7 +142,152 @@ bool smallerType(const HalfReaction &row)
     return qs(row.left).size() >= secondLongest;
 }
 
+QString rowCell(const HalfReaction &r, int column)
+{
+    if (column == 0)
+        return qs(r.left) + QLatin1Char(' ') + qs(kEquilibriumArrow) + QLatin1Char(' ') + qs(r.right);
+    return qs(r.potential);
+}
+
+const HalfReaction &seriesRowAt(int row)
+{
+    return kElectrochemicalSeries.at(static_cast<std::size_t>(row));
+}
+
+// A potential of the series in hundredths of a volt, so that differences
+// come out exact.
+int hundredths(const HalfReaction &r)
+{
+    QString figure = qs(r.potential);
+    figure.replace(QChar(u'\u2212'), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('.'));
+    return qRound(figure.toDouble() * 100);
+}
+
+// Volts with a decimal comma and a true minus sign: "−0,76 V".
+QString volts(int hundredths)
+{
+    return QLocale(QLocale::German, QLocale::Germany)
+               .toString(hundredths / 100.0, 'f', 2)
+               .replace(QLatin1Char('-'), QChar(u'\u2212'))
+        + QStringLiteral(" V");
+}
+
 } // namespace
+
+QList<int> SeriesSelection::sortedRows() const
+{
+    if (all_) {
+        QList<int> rows(kSeriesRows);
+        std::iota(rows.begin(), rows.end(), 0);
+        return rows;
+    }
+    QList<int> rows = rows_;
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QString SeriesSelection::text() const
+{
+    QString out;
+    const QList<int> rows = sortedRows();
+    for (int row : rows)
+        out += rowCell(seriesRowAt(row), 0) + QLatin1Char('\t') + rowCell(seriesRowAt(row), 1)
+            + QLatin1Char('\n');
+    if (!all_ && rows.size() == 2)
+        out += cellVoltageText(rows.at(0), rows.at(1)) + QLatin1Char('\n');
+    return out;
+}
+
+QString SeriesSelection::cellVoltage() const
+{
+    const QList<int> rows = sortedRows();
+    if (!all_ && rows.size() == 2)
+        return cellVoltageText(rows.at(0), rows.at(1));
+    return cellVoltageHint(all_ ? 0 : static_cast<int>(rows.size()));
+}
+
+void SeriesSelection::set(QList<int> rows, bool all)
+{
+    if (rows == rows_ && all == all_)
+        return;
+    const QList<int> before = all_ ? sortedRows() : rows_;
+    rows_ = std::move(rows);
+    all_ = all;
+    emit changed(before);
+}
+
+void SeriesSelection::choose(int row)
+{
+    set({row}, false);
+}
+
+void SeriesSelection::toggle(int row)
+{
+    // Out of all rows, a row added or taken away starts a new choice with it.
+    if (all_) {
+        choose(row);
+        return;
+    }
+    QList<int> rows = rows_;
+    if (rows.contains(row)) {
+        rows.removeOne(row);
+    } else {
+        if (rows.size() >= 2)
+            rows = {rows.back()};
+        rows.append(row);
+    }
+    set(rows, false);
+}
+
+void SeriesSelection::pair(int first, int second)
+{
+    set(first == second ? QList<int> {first} : QList<int> {first, second}, false);
+}
+
+void SeriesSelection::chooseAll()
+{
+    set({}, true);
+}
+
+void SeriesSelection::clear()
+{
+    set({}, false);
+}
+
+QString halfCellCouple(const HalfReaction &r)
+{
+    // A side's first substance: up to " + ", without a leading number of
+    // particles or a trailing state such as "(s)".
+    static const QRegularExpression number(QStringLiteral("^\\d+"));
+    static const QRegularExpression state(QStringLiteral("\\((s|l|g|aq)\\)$"));
+    auto first = [](std::string_view side) {
+        QString s = qs(side).section(QStringLiteral(" + "), 0, 0);
+        return s.remove(number).remove(state);
+    };
+    return first(r.left) + QLatin1Char('/') + first(r.right);
+}
+
+QString cellVoltageText(int rowA, int rowB)
+{
+    const HalfReaction &cathode = seriesRowAt(std::max(rowA, rowB));
+    const HalfReaction &anode = seriesRowAt(std::min(rowA, rowB));
+    const int eCathode = hundredths(cathode);
+    const int eAnode = hundredths(anode);
+    const QString subtrahend
+        = eAnode < 0 ? QLatin1Char('(') + volts(eAnode) + QLatin1Char(')') : volts(eAnode);
+    return QStringLiteral(
+        "Zellspannung: ΔE° = E°(Kathode) − E°(Anode) = %1 − %2 = %3; Kathode: %4, Anode: %5")
+        .arg(volts(eCathode), subtrahend, volts(eCathode - eAnode), halfCellCouple(cathode),
+            halfCellCouple(anode));
+}
+
+QString cellVoltageHint(int chosen)
+{
+    return chosen == 1
+        ? QStringLiteral("Zellspannung: Wählen Sie die zweite Halbzelle mit Strg+Klick oder der Leertaste.")
+        : QStringLiteral("Zellspannung: Wählen Sie zwei Halbzellen, die erste mit einem Klick oder den "
+                         "Pfeiltasten, die zweite mit Strg+Klick oder der Leertaste.");
+}
 
 QString formulaHtml(const QString &formula)
 {
@@ -198,6 +350,13 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.multiSelectable = true;
+        return st;
+    }
+
     int childCount() const override { return rowCount() * columnCount(); }
     QAccessibleInterface *child(int index) const override
     {
@@ -230,19 +389,57 @@ public:
     QAccessibleInterface *cellAt(int row, int column) const override;
     int columnCount() const override { return SeriesTable::kColumns; }
     int rowCount() const override { return static_cast<int>(table()->rows().size()); }
-    int selectedCellCount() const override { return 0; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
+    int selectedCellCount() const override { return selectedRowCount() * columnCount(); }
+    int selectedColumnCount() const override { return isColumnSelected(0) ? columnCount() : 0; }
+    int selectedRowCount() const override { return static_cast<int>(selectedRows().size()); }
     QString columnDescription(int column) const override { return SeriesTable::columnTitle(column); }
     QString rowDescription(int row) const override { return QString::number(table()->firstRow() + row); }
-    QList<QAccessibleInterface *> selectedCells() const override { return {}; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
+    QList<QAccessibleInterface *> selectedCells() const override
+    {
+        QList<QAccessibleInterface *> cells;
+        for (int row : selectedRows()) {
+            for (int column = 0; column < columnCount(); ++column)
+                cells << cellAt(row, column);
+        }
+        return cells;
+    }
+    QList<int> selectedColumns() const override
+    {
+        return isColumnSelected(0) ? QList<int> {0, 1} : QList<int> {};
+    }
+    QList<int> selectedRows() const override
+    {
+        QList<int> rows;
+        for (int row = 0; row < rowCount(); ++row) {
+            if (table()->isRowSelected(row))
+                rows << row;
+        }
+        return rows;
+    }
+    // Only with all rows chosen is a column.
+    bool isColumnSelected(int column) const override
+    {
+        return column >= 0 && column < columnCount() && table()->selection() && table()->selection()->all();
+    }
+    bool isRowSelected(int row) const override { return table()->isRowSelected(row); }
+    // A reader chooses rows as Ctrl+click does.
+    bool selectRow(int row) override
+    {
+        if (row < 0 || row >= rowCount() || !table()->selection())
+            return false;
+        if (!table()->isRowSelected(row))
+            table()->selection()->toggle(table()->seriesRow(row));
+        return true;
+    }
     bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
+    bool unselectRow(int row) override
+    {
+        if (row < 0 || row >= rowCount() || !table()->selection())
+            return false;
+        if (table()->isRowSelected(row))
+            table()->selection()->toggle(table()->seriesRow(row));
+        return true;
+    }
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent *) override { }
 
@@ -289,6 +486,8 @@ public:
         st.readOnly = true;
         st.focusable = true;
         st.focused = isValid() && table_->hasFocus() && table_->currentRow() == row_ && column_ == 0;
+        st.selectable = true;
+        st.selected = isSelected();
         return st;
     }
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -299,7 +498,7 @@ public:
     }
 
     // QAccessibleTableCellInterface
-    bool isSelected() const override { return false; }
+    bool isSelected() const override { return isValid() && table_->isRowSelected(row_); }
     QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return column_; }
@@ -346,11 +545,13 @@ QAccessibleInterface *seriesAccessibleFactory(const QString &className, QObject 
 
 } // namespace
 
-SeriesTable::SeriesTable(std::span<const HalfReaction> rows, int firstRow, QSize tableSize, QWidget *parent)
+SeriesTable::SeriesTable(std::span<const HalfReaction> rows, int firstRow, QSize tableSize,
+    SeriesSelection *selection, QWidget *parent)
     : QWidget(parent)
     , rows_(rows)
     , firstRow_(firstRow)
     , tableSize_(tableSize)
+    , selection_(selection)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(seriesAccessibleFactory);
@@ -362,6 +563,8 @@ SeriesTable::SeriesTable(std::span<const HalfReaction> rows, int firstRow, QSize
                           .arg(firstRow + static_cast<int>(rows.size()) - 1));
     // The design gives both boxes a place in the keyboard order.
     setFocusPolicy(Qt::StrongFocus);
+    if (selection_)
+        connect(selection_, &SeriesSelection::changed, this, &SeriesTable::selectionChanged);
 }
 
 QString SeriesTable::columnTitle(int column)
@@ -373,10 +576,28 @@ QString SeriesTable::cellText(int row, int column) const
 {
     if (row < 0 || row >= static_cast<int>(rows_.size()))
         return {};
-    const HalfReaction &r = rows_[static_cast<std::size_t>(row)];
-    if (column == 0)
-        return qs(r.left) + QLatin1Char(' ') + qs(kEquilibriumArrow) + QLatin1Char(' ') + qs(r.right);
-    return qs(r.potential);
+    return rowCell(rows_[static_cast<std::size_t>(row)], column);
+}
+
+bool SeriesTable::isRowSelected(int row) const
+{
+    return selection_ && row >= 0 && row < static_cast<int>(rows_.size())
+        && selection_->contains(seriesRow(row));
+}
+
+int SeriesTable::tableRow(int seriesRow) const
+{
+    const int row = seriesRow - (firstRow_ - 1);
+    return row >= 0 && row < static_cast<int>(rows_.size()) ? row : -1;
+}
+
+int SeriesTable::rowAt(QPoint at) const
+{
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+        if (rowRect(row).contains(at))
+            return row;
+    }
+    return -1;
 }
 
 QString SeriesTable::text() const
@@ -419,33 +640,107 @@ void SeriesTable::setCurrentRow(int row)
     announceCurrentRow();
 }
 
+void SeriesTable::selectionChanged(const QList<int> &before)
+{
+    update();
+    // A reader hears of each of this table's rows chosen or let go, by its
+    // cells; of many rows at once (all chosen) as one change within.
+    QList<int> changed;
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+        if (before.contains(seriesRow(row)) != isRowSelected(row))
+            changed << row;
+    }
+    if (changed.size() > 2) {
+        QAccessibleEvent within(this, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&within);
+        return;
+    }
+    for (int row : std::as_const(changed)) {
+        for (int column = 0; column < kColumns; ++column) {
+            QAccessibleEvent event(
+                this, isRowSelected(row) ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+            event.setChild(row * kColumns + column);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+void SeriesTable::moveTo(int row, Qt::KeyboardModifiers modifiers)
+{
+    const int from = current_;
+    setCurrentRow(row);
+    if (!selection_ || (modifiers & Qt::ControlModifier))
+        return;
+    if (modifiers & Qt::ShiftModifier) {
+        // Paired with the row chosen first, or with the row the mark left.
+        const int first = !selection_->rows().isEmpty() ? selection_->rows().front()
+            : from >= 0                                 ? seriesRow(from)
+                                                        : seriesRow(current_);
+        selection_->pair(first, seriesRow(current_));
+    } else {
+        selection_->choose(seriesRow(current_));
+    }
+}
+
+void SeriesTable::mousePressEvent(QMouseEvent *event)
+{
+    const int row = rowAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || row < 0 || !selection_) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    setCurrentRow(row);
+    if (event->modifiers() & Qt::ControlModifier)
+        selection_->toggle(seriesRow(row));
+    else if ((event->modifiers() & Qt::ShiftModifier) && !selection_->rows().isEmpty())
+        selection_->pair(selection_->rows().front(), seriesRow(row));
+    else
+        selection_->choose(seriesRow(row));
+    event->accept();
+}
+
 void SeriesTable::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Copy)) {
-        putOnClipboard(text());
+        const QString chosen = selection_ ? selection_->text() : QString();
+        putOnClipboard(chosen.isEmpty() ? text() : chosen);
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll) && selection_) {
+        selection_->chooseAll();
         event->accept();
         return;
     }
     const int last = static_cast<int>(rows_.size()) - 1;
     const int page = std::max(1, height() / kRowPitch - 1);
-    switch (event->modifiers() == Qt::NoModifier ? event->key() : 0) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool moving = (modifiers & ~(Qt::ShiftModifier | Qt::ControlModifier)) == Qt::NoModifier;
+    switch (moving ? event->key() : 0) {
     case Qt::Key_Up:
-        setCurrentRow(current_ - 1);
+        moveTo(current_ - 1, modifiers);
         break;
     case Qt::Key_Down:
-        setCurrentRow(current_ + 1);
+        moveTo(current_ + 1, modifiers);
         break;
     case Qt::Key_Home:
-        setCurrentRow(0);
+        moveTo(0, modifiers);
         break;
     case Qt::Key_End:
-        setCurrentRow(last);
+        moveTo(last, modifiers);
         break;
     case Qt::Key_PageUp:
-        setCurrentRow(current_ - page);
+        moveTo(current_ - page, modifiers);
         break;
     case Qt::Key_PageDown:
-        setCurrentRow(current_ + page);
+        moveTo(current_ + page, modifiers);
+        break;
+    case Qt::Key_Space:
+        if (current_ < 0 || !selection_ || (modifiers & Qt::ShiftModifier)) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        selection_->toggle(seriesRow(current_));
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -467,6 +762,10 @@ void SeriesTable::focusInEvent(QFocusEvent *event)
 void SeriesTable::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
+    // What a copy announced on the table is gone with the focus; the table
+    // describes the cell voltage again, as it stands now.
+    if (selection_)
+        setAccessibleDescription(selection_->cellVoltage());
     update();
 }
 
@@ -497,21 +796,32 @@ void SeriesTable::paintEvent(QPaintEvent *)
     // is drawn larger to read as clearly as the formulas.
     QFont arrowFont = tableFont(20);
     arrowFont.setFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")});
+    const QColor highlight = palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor highlightedText = palette().color(QPalette::Active, QPalette::HighlightedText);
     int top = 0;
-    for (const HalfReaction &r : rows_) {
-        drawFormula(painter, qs(r.left), 2, top, arrowX - 6, smallerType(r) ? kSmallerSize : kTextSize);
+    for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+        const HalfReaction &r = rows_[static_cast<std::size_t>(row)];
+        // A chosen row is drawn as a chosen entry of a list.
+        const bool chosen = isRowSelected(row);
+        const QColor ink = chosen ? highlightedText : QColor(Qt::black);
+        if (chosen)
+            painter.fillRect(QRect(0, top, tableSize_.width(), kRowPitch), highlight);
+        painter.setPen(ink);
+        drawFormula(painter, qs(r.left), 2, top, arrowX - 6, smallerType(r) ? kSmallerSize : kTextSize, ink);
         painter.setFont(arrowFont);
         painter.drawText(QRectF(arrowX, top, rightX - arrowX, kRowPitch), Qt::AlignLeft | Qt::AlignVCenter,
             qs(kEquilibriumArrow));
         painter.setFont(tableFont(kTextSize));
-        drawFormula(painter, qs(r.right), rightX, top, potentialX - rightX - 4, kTextSize);
+        drawFormula(painter, qs(r.right), rightX, top, potentialX - rightX - 4, kTextSize, ink);
         painter.drawText(QRectF(potentialX, top, w - potentialX, kRowPitch), Qt::AlignLeft | Qt::AlignVCenter,
             qs(r.potential));
         top += kRowPitch;
     }
-    // With the focus, the marked row wears the focus mark.
+    // With the focus, the marked row wears the focus mark, with a light edge
+    // where the row is chosen and as dark as the mark.
     if (hasFocus() && current_ >= 0)
-        paintFocusMark(painter, QRect(0, current_ * kRowPitch, tableSize_.width(), kRowPitch), palette());
+        paintFocusMark(painter, QRect(0, current_ * kRowPitch, tableSize_.width(), kRowPitch), palette(),
+            kFocusMarkWidth, isRowSelected(current_) ? highlight : QColor());
 }
 
 std::span<const Control> SpannungForm::controls()
@@ -525,10 +835,32 @@ QWidget *SpannungForm::makeCustomControl(const Control &c, QWidget *parent)
     // places.
     const std::span<const HalfReaction> all(kElectrochemicalSeries);
     if (c.name == "Picture1")
-        return new SeriesTable(all.first(kSeriesLeftRows), 1, QSize(375, 343), parent);
+        return new SeriesTable(all.first(kSeriesLeftRows), 1, QSize(375, 343), &selection_, parent);
     if (c.name == "Picture2")
-        return new SeriesTable(all.subspan(kSeriesLeftRows), kSeriesLeftRows + 1, QSize(373, 359), parent);
+        return new SeriesTable(
+            all.subspan(kSeriesLeftRows), kSeriesLeftRows + 1, QSize(373, 359), &selection_, parent);
     return FormWindow::makeCustomControl(c, parent);
+}
+
+void SpannungForm::bindControls()
+{
+    result_ = bindControl<QLabel>(this, "lbl_zellspannung");
+    // The label lives as long as the window is loaded; so does the link.
+    connect(&selection_, &SeriesSelection::changed, result_, [this] { showResult(); });
+    showResult();
+}
+
+void SpannungForm::showResult()
+{
+    const QString text = selection_.cellVoltage();
+    if (result_->text() == text)
+        return;
+    result_->setText(text);
+    QAccessibleEvent named(result_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    // A reader speaks of the focused table: it carries the result too.
+    for (SeriesTable *table : findChildren<SeriesTable *>())
+        table->setAccessibleDescription(text);
 }
 
 } // namespace kemora::forms

@@ -2,7 +2,8 @@
 // tied to their captions and heard when they change, the electrochemical
 // series as two tables of cells; and what everyone relies on: a focus mark
 // that stands out, values that can be selected with the mouse, and
-// "Kopieren" that leaves the clipboard alone when nothing is shown.
+// "Kopieren" that leaves the clipboard alone when nothing is shown and
+// otherwise tells a screen reader that it copied.
 #include "test_support.h"
 
 #include "data/element_record.h"
@@ -33,6 +34,8 @@ private slots:
     void focusMarkStandsOut();
     void copyWithNothingShownKeepsTheClipboard_data();
     void copyWithNothingShownKeepsTheClipboard();
+    void copyIsConfirmedToAScreenReader_data();
+    void copyIsConfirmedToAScreenReader();
     void valuesCanBeSelectedWithTheMouse_data();
     void valuesCanBeSelectedWithTheMouse();
 
@@ -437,6 +440,66 @@ void TestAccessibility::copyWithNothingShownKeepsTheClipboard()
     clickButton(w, qPrintable(button));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("was der Benutzer kopiert hat"));
     QVERIFY(app::openSecondaryWindow() == w);
+}
+
+void TestAccessibility::copyIsConfirmedToAScreenReader_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("input"); // the list or field that gets something to copy
+    QTest::addColumn<QString>("value"); // the entry chosen or the text typed there
+    QTest::newRow("element") << "Ele"
+                             << "cmd_druck" << QString() << QString();
+    QTest::newRow("compounds") << "verbauswahl"
+                               << "Command1"
+                               << "lb_name"
+                               << "Aluminiumbromid";
+    QTest::newRow("glossary") << "lexikon"
+                              << "copy"
+                              << "lb_wort"
+                              << "Mol";
+    QTest::newRow("calculator") << "molmasse"
+                                << "cmd_kopieren"
+                                << "formel"
+                                << "H2O";
+}
+
+// Kopieren pressed by keyboard: the text is on the clipboard, and the
+// button the screen reader follows says so in its description, which Qt
+// reports as a change; once the focus moves on, the button reads as before.
+void TestAccessibility::copyIsConfirmedToAScreenReader()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(QString, input);
+    QFETCH(QString, value);
+    forms::FormWindow *w = openWindow(window, "fe");
+    QVERIFY(w);
+    if (auto *list = control<QListWidget>(w, qPrintable(input)))
+        QVERIFY(selectEntry(list, value));
+    else if (auto *field = control<QLineEdit>(w, qPrintable(input)))
+        QTest::keyClicks(field, value);
+    auto *copy = control<QPushButton>(w, qPrintable(button));
+    QVERIFY(copy);
+    copy->setFocus();
+    QTRY_VERIFY(copy->hasFocus());
+    QAccessibleInterface *said = QAccessible::queryAccessibleInterface(copy);
+    QVERIFY(said);
+    QCOMPARE(said->text(QAccessible::Description), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    for (int time = 0; time < 2; ++time) {
+        QTest::keyClick(copy, Qt::Key_Space);
+        QTRY_VERIFY(QGuiApplication::clipboard()->text() != QStringLiteral("vorher"));
+        QVERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+        QCOMPARE(said->text(QAccessible::Description), QStringLiteral("In die Zwischenablage kopiert"));
+        QTest::keyClick(copy, Qt::Key_Tab);
+        QTRY_VERIFY(!copy->hasFocus());
+        QCOMPARE(said->text(QAccessible::Description), QString());
+        // Back to the button: the next copy is confirmed again.
+        copy->setFocus();
+        QTRY_VERIFY(copy->hasFocus());
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    }
 }
 
 void TestAccessibility::valuesCanBeSelectedWithTheMouse_data()

@@ -1,12 +1,16 @@
 // The windows of the hazard (H, EUH) and precautionary (P) statements, opened
 // from the menu as a user does: every code of the reference files in its
 // window with its text, the group headings in the regulation's order,
-// jumping to a typed code, what a screen reader says for an entry, and text
-// that reads on each hazard-label window's colour.
+// jumping to a typed code, moving by keys over the headings, what a screen
+// reader says for an entry and for a group it enters, the whole text of a
+// statement cut off at the list's edge, and text that reads on each
+// hazard-label window's colour.
 #include "ghs_reference.h"
 #include "test_support.h"
 
 #include <QAccessible>
+#include <QScrollBar>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -49,6 +53,71 @@ QString headingOfCode(const QString &code)
 
 const char *const kWithdrawnHeading = "Nicht mehr gültig (nur noch auf älteren Etiketten)";
 
+// The reference's row for a code, from either file.
+ReferenceRow referenceRow(const QString &code)
+{
+    for (const char *file : kReferences) {
+        for (const ReferenceRow &row : readReference(file)) {
+            if (row.code == code)
+                return row;
+        }
+    }
+    return {};
+}
+
+// What a screen reader should say for a code, written from the reference.
+QString spokenFromReference(const QString &code)
+{
+    const ReferenceRow row = referenceRow(code);
+    const QString mark = validity(row) == Validity::Withdrawn ? u" (nicht mehr gültig)"_s : QString();
+    return code + mark + u": "_s + expectedShown(row).value_or(u"<no text>"_s);
+}
+
+// The valid codes of a reference file that begin with `prefix`, in order.
+QStringList validCodes(const char *file, const QString &prefix)
+{
+    QStringList codes;
+    for (const ReferenceRow &row : readReference(file)) {
+        if (validity(row) == Validity::Valid && row.code.startsWith(prefix))
+            codes << row.code;
+    }
+    return codes;
+}
+
+QString withdrawnCodes(const char *file, bool last)
+{
+    QStringList codes;
+    for (const ReferenceRow &row : readReference(file)) {
+        if (validity(row) == Validity::Withdrawn)
+            codes << row.code;
+    }
+    return last ? codes.value(codes.size() - 1) : codes.value(0);
+}
+
+// Whether the list shows the whole height of an entry (its width may run on).
+bool inView(const QListWidget *list, const QListWidgetItem *item)
+{
+    const QRect rect = list->visualItemRect(item);
+    return rect.top() >= 0 && rect.bottom() < list->viewport()->height();
+}
+
+QString codeOf(const QListWidgetItem *item)
+{
+    return item ? item->text().section(QLatin1Char('\t'), 0, 0) : QString();
+}
+
+// Presses a key by its name, or types a code.
+void press(QListWidget *list, const QString &step)
+{
+    static const QHash<QString, Qt::Key> keys
+        = {{u"Home"_s, Qt::Key_Home}, {u"End"_s, Qt::Key_End}, {u"Up"_s, Qt::Key_Up},
+            {u"Down"_s, Qt::Key_Down}, {u"PageUp"_s, Qt::Key_PageUp}, {u"PageDown"_s, Qt::Key_PageDown}};
+    if (const auto key = keys.constFind(step); key != keys.cend())
+        QTest::keyClick(list, *key);
+    else
+        QTest::keyClicks(list, step);
+}
+
 } // namespace
 
 class TestGhsWindows : public QObject {
@@ -65,6 +134,14 @@ private slots:
     void typingACodeJumpsToIt();
     void spokenEntry_data();
     void spokenEntry();
+    void keysPassOverHeadings_data();
+    void keysPassOverHeadings();
+    void pagesPassOverHeadings_data();
+    void pagesPassOverHeadings();
+    void enteringAGroupSaysItsHeading_data();
+    void enteringAGroupSaysItsHeading();
+    void cutOffStatementShowsItsText_data();
+    void cutOffStatementShowsItsText();
     void textReadsOnTheWindowColour_data();
     void textReadsOnTheWindowColour();
     void oldPhrasesPointToToday_data();
@@ -248,6 +325,207 @@ void TestGhsWindows::spokenEntry()
     QAccessibleInterface *entry = accessibleList->child(row);
     QVERIFY(entry);
     QCOMPARE(entry->text(QAccessible::Name), spoken);
+}
+
+void TestGhsWindows::keysPassOverHeadings_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("code");
+    const QStringList physical = validCodes("h_statements.tsv", u"H2"_s);
+    const QStringList health = validCodes("h_statements.tsv", u"H3"_s);
+    const QStringList general = validCodes("p_statements.tsv", u"P1"_s);
+    const QStringList prevention = validCodes("p_statements.tsv", u"P2"_s);
+    QTest::newRow("H: Home from the middle")
+        << u"mnu_h"_s << u"h_sätze"_s << QStringList {u"H318"_s, u"Home"_s} << physical.first();
+    QTest::newRow("H: Home at once") << u"mnu_h"_s << u"h_sätze"_s << QStringList {u"Home"_s}
+                                     << physical.first();
+    QTest::newRow("H: End") << u"mnu_h"_s << u"h_sätze"_s << QStringList {u"H318"_s, u"End"_s}
+                            << withdrawnCodes("h_statements.tsv", true);
+    QTest::newRow("H: Down into the next group")
+        << u"mnu_h"_s << u"h_sätze"_s << QStringList {physical.last(), u"Down"_s} << health.first();
+    QTest::newRow("H: Up into the group before")
+        << u"mnu_h"_s << u"h_sätze"_s << QStringList {health.first(), u"Up"_s} << physical.last();
+    QTest::newRow("H: Down into the withdrawn ones")
+        << u"mnu_h"_s << u"h_sätze"_s
+        << QStringList {validCodes("h_statements.tsv", u"EUH"_s).last(), u"Down"_s}
+        << withdrawnCodes("h_statements.tsv", false);
+    QTest::newRow("P: Home") << u"mnu_p"_s << u"p_sätze"_s << QStringList {u"P501"_s, u"Home"_s}
+                             << general.first();
+    QTest::newRow("P: End") << u"mnu_p"_s << u"p_sätze"_s << QStringList {u"P101"_s, u"End"_s}
+                            << withdrawnCodes("p_statements.tsv", true);
+    QTest::newRow("P: Up into the group before")
+        << u"mnu_p"_s << u"p_sätze"_s << QStringList {prevention.first(), u"Up"_s} << general.last();
+}
+
+// Home, End and the arrows go to statements only: the headings between the
+// groups cannot be chosen, and a key must not stop at them.
+void TestGhsWindows::keysPassOverHeadings()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, code);
+    QListWidget *list = openList(action, window);
+    QVERIFY(list);
+    QTRY_VERIFY(list->hasFocus());
+    for (const QString &step : std::as_const(steps))
+        press(list, step);
+    const auto chosen = list->selectedItems();
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(codeOf(chosen.front()), code);
+    QCOMPARE(list->currentItem(), chosen.front());
+    QVERIFY(inView(list, chosen.front()));
+    // The first statement has its group's heading in view above it.
+    if (steps.last() == u"Home"_s)
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+}
+
+void TestGhsWindows::pagesPassOverHeadings_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("H") << u"mnu_h"_s << u"h_sätze"_s;
+    QTest::newRow("P") << u"mnu_p"_s << u"p_sätze"_s;
+}
+
+// Page Down from the top reaches the last statement in steps of at most a
+// list's height, never stopping on a heading; Page Up goes back the same way.
+void TestGhsWindows::pagesPassOverHeadings()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    QListWidget *list = openList(action, window);
+    QVERIFY(list);
+    QTRY_VERIFY(list->hasFocus());
+    press(list, u"Home"_s);
+    const int first = list->currentRow();
+    int last = list->count() - 1;
+    while (isHeading(list->item(last)))
+        --last;
+    const int visibleRows = list->viewport()->height() / list->visualItemRect(list->item(first)).height();
+    for (const auto &[key, end] : {std::pair {u"PageDown"_s, last}, std::pair {u"PageUp"_s, first}}) {
+        int steps = 0;
+        while (list->currentRow() != end) {
+            const int before = list->currentRow();
+            press(list, key);
+            const int now = list->currentRow();
+            QVERIFY2(now != before, qPrintable(u"%1 stays on row %2"_s.arg(key).arg(before)));
+            QVERIFY(std::abs(now - before) <= visibleRows + 1);
+            QVERIFY2(!isHeading(list->item(now)), qPrintable(list->item(now)->text()));
+            QCOMPARE(list->selectedItems().value(0), list->item(now));
+            QVERIFY(inView(list, list->item(now)));
+            QVERIFY(++steps <= list->count());
+        }
+        // At the end, the key stays there.
+        press(list, key);
+        QCOMPARE(list->currentRow(), end);
+    }
+}
+
+void TestGhsWindows::enteringAGroupSaysItsHeading_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("heard");
+    const QStringList physical = validCodes("h_statements.tsv", u"H2"_s);
+    const QStringList health = validCodes("h_statements.tsv", u"H3"_s);
+    const QString withdrawn = withdrawnCodes("h_statements.tsv", false);
+    QTest::newRow("Home enters the first group")
+        << u"mnu_h"_s << u"h_sätze"_s << QStringList {u"Home"_s}
+        << u"Physikalische Gefahren: "_s + spokenFromReference(physical.first());
+    QTest::newRow("within a group, the statement alone")
+        << u"mnu_h"_s << u"h_sätze"_s << QStringList {u"Home"_s, u"Down"_s}
+        << spokenFromReference(physical.at(1));
+    QTest::newRow("a typed code in another group")
+        << u"mnu_h"_s << u"h_sätze"_s << QStringList {u"Home"_s, u"H318"_s}
+        << u"Gesundheitsgefahren: "_s + spokenFromReference(u"H318"_s);
+    QTest::newRow("Down into the next group")
+        << u"mnu_h"_s << u"h_sätze"_s << QStringList {physical.last(), u"Down"_s}
+        << u"Gesundheitsgefahren: "_s + spokenFromReference(health.first());
+    QTest::newRow("Up into the group before")
+        << u"mnu_h"_s << u"h_sätze"_s << QStringList {health.first(), u"Up"_s}
+        << u"Physikalische Gefahren: "_s + spokenFromReference(physical.last());
+    QTest::newRow("back within the group")
+        << u"mnu_h"_s << u"h_sätze"_s << QStringList {health.at(1), u"Up"_s}
+        << spokenFromReference(health.first());
+    QTest::newRow("the withdrawn ones")
+        << u"mnu_h"_s << u"h_sätze"_s << QStringList {withdrawn}
+        << QString::fromUtf8(kWithdrawnHeading) + u": "_s + spokenFromReference(withdrawn);
+    QTest::newRow("P: Home") << u"mnu_p"_s << u"p_sätze"_s << QStringList {u"P501"_s, u"Home"_s}
+                             << u"Allgemein: "_s + spokenFromReference(u"P101"_s);
+}
+
+// What a screen reader hears when the selection moves: the group's heading
+// first when the selection comes from another group, the statement alone
+// within a group; and every entry but the chosen one reads as before.
+void TestGhsWindows::enteringAGroupSaysItsHeading()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, heard);
+    QListWidget *list = openList(action, window);
+    QVERIFY(list);
+    QTRY_VERIFY(list->hasFocus());
+    for (const QString &step : std::as_const(steps))
+        press(list, step);
+    QAccessibleInterface *accessibleList = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(accessibleList);
+    QCOMPARE(accessibleList->child(list->currentRow())->text(QAccessible::Name), heard);
+    for (int row = 0; row < list->count(); ++row) {
+        if (row == list->currentRow() || isHeading(list->item(row)))
+            continue;
+        const QString name = accessibleList->child(row)->text(QAccessible::Name);
+        QVERIFY2(name.startsWith(codeOf(list->item(row))), qPrintable(name));
+    }
+}
+
+void TestGhsWindows::cutOffStatementShowsItsText_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("scrolledRight");
+    QTest::addColumn<bool>("tip");
+    QTest::newRow("long P305+P351+P338")
+        << u"mnu_p"_s << u"p_sätze"_s << u"P305+P351+P338"_s << false << true;
+    QTest::newRow("long EUH207") << u"mnu_h"_s << u"h_sätze"_s << u"EUH207"_s << false << true;
+    QTest::newRow("short H318 fits") << u"mnu_h"_s << u"h_sätze"_s << u"H318"_s << false << false;
+    QTest::newRow("short P101 fits") << u"mnu_p"_s << u"p_sätze"_s << u"P101"_s << false << false;
+    QTest::newRow("short H318 scrolled out at its start")
+        << u"mnu_h"_s << u"h_sätze"_s << u"H318"_s << true << true;
+}
+
+// A statement that does not fit the list's width (or whose start is scrolled
+// out of view) shows its whole text when the mouse rests on it; one that is
+// shown whole has no tooltip.
+void TestGhsWindows::cutOffStatementShowsItsText()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    QFETCH(QString, code);
+    QFETCH(bool, scrolledRight);
+    QFETCH(bool, tip);
+    QListWidget *list = openList(action, window);
+    QVERIFY(list);
+    QTRY_VERIFY(list->isVisible());
+    QTRY_VERIFY(!QToolTip::isVisible());
+    const auto items = list->findItems(code + u"\t"_s, Qt::MatchStartsWith);
+    QCOMPARE(items.size(), 1);
+    list->scrollToItem(items.front());
+    if (scrolledRight)
+        list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    const QRect rect = list->visualItemRect(items.front()).intersected(list->viewport()->rect());
+    QVERIFY(!rect.isEmpty());
+    QHelpEvent event(QEvent::ToolTip, rect.center(), list->viewport()->mapToGlobal(rect.center()));
+    QApplication::sendEvent(list->viewport(), &event);
+    QCOMPARE(QToolTip::isVisible(), tip);
+    if (tip)
+        QCOMPARE(QToolTip::text(), spokenFromReference(code));
+    QToolTip::hideText();
 }
 
 void TestGhsWindows::textReadsOnTheWindowColour_data()

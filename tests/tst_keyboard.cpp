@@ -34,12 +34,16 @@ private slots:
     void typingFindsAnElement_data();
     void typingFindsAnElement();
     void typedElementOpensWithEnter();
+    void keysThatFindNothingSaySo_data();
+    void keysThatFindNothingSaySo();
     void phraseListsFindANumber_data();
     void phraseListsFindANumber();
     void phrasesReadWithoutTabs_data();
     void phrasesReadWithoutTabs();
     void f10TakesTheKeyboardToTheMenuBar();
     void menuBarByKeyboardOpensACommand();
+    void focusComesBackWhenAWindowCloses_data();
+    void focusComesBackWhenAWindowCloses();
     void spokenNames_data();
     void spokenNames();
 
@@ -577,6 +581,77 @@ void TestKeyboard::typedElementOpensWithEnter()
     QCOMPARE(w->windowTitle(), QStringLiteral("Element Info: Eisen"));
 }
 
+void TestKeyboard::keysThatFindNothingSaySo_data()
+{
+    // From a button, a key or typed text that moves nothing; the button that
+    // keeps the focus, and what it then says to a screen reader.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("stays");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Left at H") << "h"
+                               << "Left"
+                               << "h"
+                               << "Anfang der Reihe";
+    QTest::newRow("Home at K") << "k"
+                               << "Home"
+                               << "k"
+                               << "Anfang der Reihe";
+    QTest::newRow("Right at Og") << "og"
+                                 << "Right"
+                                 << "og"
+                                 << "Ende der Reihe";
+    QTest::newRow("Up at B") << "b"
+                             << "Up"
+                             << "b"
+                             << "Darüber kein Element";
+    QTest::newRow("Down at Lr") << "lr"
+                                << "Down"
+                                << "lr"
+                                << "Darunter kein Element";
+    // "20" is calcium; "200" names nothing and stays there.
+    QTest::newRow("typed 200") << "h"
+                               << "type 200"
+                               << "ca"
+                               << "Kein Element mit der Ordnungszahl 200";
+    QTest::newRow("typed 0") << "fe"
+                             << "type 0"
+                             << "fe"
+                             << "Kein Element mit der Ordnungszahl 0";
+    QTest::newRow("typed Q") << "h"
+                             << "type Q"
+                             << "h"
+                             << "Kein Element, dessen Symbol mit „Q“ beginnt";
+    QTest::newRow("typed Fx") << "h"
+                              << "type Fx"
+                              << "f"
+                              << "Kein Element, dessen Symbol mit „Fx“ beginnt";
+}
+
+void TestKeyboard::keysThatFindNothingSaySo()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, keys);
+    QFETCH(QString, stays);
+    QFETCH(QString, said);
+    QPushButton *start = focusInTable(from);
+    QVERIFY(start);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    if (keys.startsWith(QStringLiteral("type ")))
+        QTest::keyClicks(start, keys.mid(5));
+    else
+        QTest::keyClick(start, QKeySequence::fromString(keys)[0].key());
+    QWidget *focus = QApplication::focusWidget();
+    QCOMPARE(nameOf(focus), stays);
+    // The description of the focused button: what a screen reader says on
+    // its change (the tone cannot be heard here).
+    QCOMPARE(focus->accessibleDescription().trimmed(), said);
+    // Said once, it is no part of the button: the next move takes it away.
+    QTest::keyClick(focus, Qt::Key_Tab);
+    QTRY_VERIFY(QApplication::focusWidget() != focus);
+    QCOMPARE(focus->accessibleDescription(), QString());
+}
+
 void TestKeyboard::phraseListsFindANumber_data()
 {
     QTest::addColumn<QString>("window");
@@ -712,6 +787,67 @@ void TestKeyboard::menuBarByKeyboardOpensACommand()
     QCOMPARE(app::openSecondaryWindow()->objectName(), QStringLiteral("lexikon"));
 }
 
+void TestKeyboard::focusComesBackWhenAWindowCloses_data()
+{
+    // What the user does from the Fe button, one step a string: a key (sent
+    // to the open menu, else to the widget with the focus), or a click on a
+    // title of the menu bar. The last step closes the window that opened.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("Alt+F, Escape, Alt+F, M, Escape")
+        << QStringList {"Alt+F", "Esc", "Alt+F", "M", "Esc"} << "molmasse";
+    QTest::newRow("Alt+F, M, Escape") << QStringList {"Alt+F", "M", "Esc"} << "molmasse";
+    QTest::newRow("Alt+F, Escape, Escape, Alt+T, Escape")
+        << QStringList {"Alt+F", "Esc", "Esc", "Alt+T", "Esc"} << "lexikon";
+    QTest::newRow("F10, Right, Right, Enter, Escape")
+        << QStringList {"F10", "Right", "Right", "Return", "Esc"} << "lexikon";
+    QTest::newRow("Enter on Fe, Escape") << QStringList {"Return", "Esc"} << "Ele";
+    QTest::newRow("click Datei, Escape, click Texte, Escape")
+        << QStringList {"click mnuDatei", "Esc", "click mnueTexte", "Esc"} << "lexikon";
+    QTest::newRow("click Tafeln, Escape, Alt+V, Escape")
+        << QStringList {"click mnu_tafeln", "Esc", "Alt+V", "Esc"} << "verbauswahl";
+}
+
+void TestKeyboard::focusComesBackWhenAWindowCloses()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, opens);
+    QPushButton *fe = focusInTable(QStringLiteral("fe"));
+    QVERIFY(fe);
+    QMenuBar *bar = main_->menuBar();
+    QString opened;
+    for (const QString &step : std::as_const(steps)) {
+        if (step.startsWith(QStringLiteral("click "))) {
+            auto *action = main_->findChild<QAction *>(step.mid(6));
+            QVERIFY2(action, qPrintable(step));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+        } else {
+            const QKeyCombination key = QKeySequence::fromString(step)[0];
+            QWidget *to = QApplication::activePopupWidget();
+            if (!to)
+                to = QApplication::focusWidget();
+            if (!to)
+                to = QApplication::activeWindow();
+            QVERIFY2(to, qPrintable(step));
+            QTest::keyClick(to, key.key(), key.keyboardModifiers());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (forms::FormWindow *w = app::openSecondaryWindow()) {
+            QTRY_VERIFY(w->isActiveWindow());
+            opened = w->objectName();
+        }
+    }
+    QCOMPARE(opened, opens);
+    QVERIFY(!app::openSecondaryWindow());
+    QVERIFY(!QApplication::activePopupWidget());
+    // The place in the table is kept: Fe has the focus, the arrows and
+    // typing go on from there.
+    QTRY_COMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("fe"));
+    QVERIFY(!bar->activeAction());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("co"));
+}
+
 void TestKeyboard::spokenNames_data()
 {
     QTest::addColumn<QString>("window");
@@ -759,7 +895,7 @@ void TestKeyboard::spokenNames()
         if (iface && (qobject_cast<QMenuBar *>(widget) || qobject_cast<QMenu *>(widget))) {
             for (int i = 0; i < iface->childCount(); ++i) {
                 QAccessibleInterface *item = iface->child(i);
-                check(item, item->object(), true);
+                check(item, item->object(), item->role() != QAccessible::Separator);
             }
         }
     }

@@ -1,7 +1,9 @@
 // The glossary and the help window: sorting, selection by mouse and keys,
-// joined texts, copying the box's present text, and starting afresh.
+// joined texts, copying the box's present text, the glossary's help heard by
+// a screen reader, and starting afresh.
 #include "test_support.h"
 
+#include <QAccessible>
 #include <QMenu>
 
 #include <memory>
@@ -23,6 +25,7 @@ private slots:
     void copyBeforeAnySelection();
     void copyTakesTypedText();
     void glossaryHelpExplainsTheWindow();
+    void glossaryHelpIsHeard();
     void contextMenusInGerman();
     void glossaryReopensAfresh();
     void helpOpens();
@@ -166,6 +169,26 @@ void TestLexikonHilfe::glossaryHelpExplainsTheWindow()
     QVERIFY(box->toPlainText() != help);
 }
 
+// "Hilfe" pressed by keyboard keeps the focus on the button, so a screen
+// reader hears the help from there (as the button's description, which
+// Qt reports as a change) until the focus moves on.
+void TestLexikonHilfe::glossaryHelpIsHeard()
+{
+    forms::FormWindow *w = open("mnueTexte");
+    auto *help = control<QPushButton>(w, "cmd_help");
+    help->setFocus();
+    QTRY_VERIFY(help->hasFocus());
+    QTest::keyClick(help, Qt::Key_Space);
+    QVERIFY(help->hasFocus());
+    const QString shown = control<QPlainTextEdit>(w, "Text")->toPlainText();
+    QVERIFY(shown.contains(QStringLiteral("Kopieren")));
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(help);
+    QCOMPARE(button->text(QAccessible::Description), shown);
+    QTest::keyClick(help, Qt::Key_Tab);
+    QTRY_VERIFY(!help->hasFocus());
+    QCOMPARE(button->text(QAccessible::Description), QString());
+}
+
 void TestLexikonHilfe::contextMenusInGerman()
 {
     // The glossary's box takes typing, so its context menu offers every edit.
@@ -209,7 +232,7 @@ void TestLexikonHilfe::helpOpens()
     QCOMPARE(w->windowTitle(), QStringLiteral("Hilfe"));
     QCOMPARE(entries(control<QListWidget>(w, "List1")),
         (QStringList {"Einleitung", "Systemvoraussetzungen", "Periodensystem", "Verbindungen",
-            "Textdatenbank", "Tafeln", "Fehler"}));
+            "Textdatenbank", "Tafeln", "Tastatur", "Fehler"}));
     QCOMPARE(control<QPlainTextEdit>(w, "Text1")->toPlainText(),
         QStringLiteral("Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an."));
 }
@@ -230,6 +253,11 @@ void TestLexikonHilfe::helpTopics_data()
                                "Wählen Sie mit der Maus eine aus und die Tafel wird geöffnet. Die "
                                "Elektrochemische Spannungsreihe"
                             << "springt sie zu diesem Satz.";
+    // The keys, the values that can be copied, and what F1 does.
+    QTest::newRow("Tastatur") << "Tastatur"
+                              << "Kemora lässt sich ganz mit der Tastatur bedienen. Im Periodensystem "
+                                 "führen die Pfeiltasten von Element zu Element"
+                              << "auf einmal in die Zwischenablage.";
     QTest::newRow("Einleitung") << "Einleitung"
                                 << "Kemora ist ein Chemieprogramm"
                                 << "enthalten. ";

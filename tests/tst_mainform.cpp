@@ -37,6 +37,8 @@ private slots:
     void etchedRuleAndConnectors();
     void menuTree_data();
     void menuTree();
+    void hazardMenuTodayFirst();
+    void everyMenuEntryHasItsOwnAccessKey();
     void resizeMovesNothing();
 
 private:
@@ -456,22 +458,28 @@ void TestMainForm::menuTree_data()
                            << "D&atei"
                            << "";
     QTest::newRow("beenden") << "mnuend"
-                             << "beenden"
+                             << "&beenden"
                              << "mnuDatei";
     QTest::newRow("Tafeln") << "mnu_tafeln"
                             << "Ta&feln"
                             << "";
     QTest::newRow("Gefahrstoffe") << "mmnu_gefahr"
-                                  << "Gefahrstoffe"
+                                  << "&Gefahrstoffe"
                                   << "mnu_tafeln";
-    QTest::newRow("S-Sätze") << "mnu_s"
-                             << "Sicherheitsratschläge (S-Sätze)"
+    QTest::newRow("H-Sätze") << "mnu_h"
+                             << "&H-Sätze: Gefahrenhinweise"
+                             << "mmnu_gefahr";
+    QTest::newRow("P-Sätze") << "mnu_p"
+                             << "&P-Sätze: Sicherheitshinweise"
                              << "mmnu_gefahr";
     QTest::newRow("R-Sätze") << "mnu_r"
-                             << "Gefahrenhinweise (R-Sätze)"
+                             << "&R-Sätze: Gefahrenhinweise (bis 2015)"
+                             << "mmnu_gefahr";
+    QTest::newRow("S-Sätze") << "mnu_s"
+                             << "&S-Sätze: Sicherheitsratschläge (bis 2015)"
                              << "mmnu_gefahr";
     QTest::newRow("Spannungsreihe") << "mnuSpannung"
-                                    << "Elektrochemische Spannungsreihe"
+                                    << "&Elektrochemische Spannungsreihe"
                                     << "mnu_tafeln";
     QTest::newRow("Texte") << "mnueTexte"
                            << "&Texte"
@@ -506,6 +514,64 @@ void TestMainForm::menuTree()
     if (parentMenu.isEmpty()) {
         const QStringList bar = {"D&atei", "Ta&feln", "&Texte", "&Verbindungen", "?"};
         QCOMPARE(main_->menuBar()->actions().indexOf(action), bar.indexOf(text));
+    }
+}
+
+void TestMainForm::hazardMenuTodayFirst()
+{
+    // The statements in force, a line, then the phrases of before 2015.
+    const auto *menu = main_->findChild<QMenu *>(QStringLiteral("mmnu_gefahr"));
+    QVERIFY(menu);
+    QStringList entries;
+    for (const QAction *a : menu->actions())
+        entries << (a->isSeparator() ? QStringLiteral("—") : a->objectName());
+    QCOMPARE(entries, (QStringList {"mnu_h", "mnu_p", "—", "mnu_r", "mnu_s"}));
+    // Each entry names the title of the window it opens, and only the former
+    // ones say they are history.
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        const bool former
+            = a->objectName() == QStringLiteral("mnu_r") || a->objectName() == QStringLiteral("mnu_s");
+        QCOMPARE(a->text().endsWith(QStringLiteral(" (bis 2015)")), former);
+        a->trigger();
+        forms::FormWindow *w = app::openSecondaryWindow();
+        QVERIFY(w);
+        const QString title = w->windowTitle();
+        unloadOpenWindow();
+        // "Gefahrenhinweise (H-Sätze)" and "&H-Sätze: Gefahrenhinweise" name the same.
+        const QRegularExpression parts(QStringLiteral("^(.+) \\(([HPRS]-Sätze)\\)$"));
+        const QRegularExpressionMatch m = parts.match(title);
+        QVERIFY2(m.hasMatch(), qPrintable(title));
+        QVERIFY2(a->text()
+                     .remove(QLatin1Char('&'))
+                     .startsWith(m.captured(2) + QStringLiteral(": ") + m.captured(1)),
+            qPrintable(a->text()));
+    }
+}
+
+void TestMainForm::everyMenuEntryHasItsOwnAccessKey()
+{
+    // Within one menu (the menu bar included) every entry has an access key,
+    // none the same, and no two entries read alike. The "?" title stands
+    // alone as it is.
+    QList<QList<QAction *>> menus {main_->menuBar()->actions()};
+    for (const QMenu *m : main_->findChildren<QMenu *>())
+        menus << m->actions();
+    for (const QList<QAction *> &actions : std::as_const(menus)) {
+        QStringList keys;
+        QStringList texts;
+        for (const QAction *a : actions) {
+            if (a->isSeparator() || a->text() == QStringLiteral("?"))
+                continue;
+            const QKeySequence key = QKeySequence::mnemonic(a->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(a->text()));
+            QVERIFY2(!keys.contains(key.toString()), qPrintable(a->text()));
+            keys << key.toString();
+            const QString plain = a->text().remove(QLatin1Char('&'));
+            QVERIFY2(!texts.contains(plain), qPrintable(plain));
+            texts << plain;
+        }
     }
 }
 

@@ -36,6 +36,8 @@ private slots:
     void catalogueAndMenuAgree_data();
     void catalogueAndMenuAgree();
     void faultWhileOpeningEndsWithItsMessage();
+    void f1OpensTheHelpAtTheTopic_data();
+    void f1OpensTheHelpAtTheTopic();
     void beendenEndsTheProgram(); // last: the main window is gone after it
 
 private:
@@ -354,6 +356,80 @@ void TestNavigation::faultWhileOpeningEndsWithItsMessage()
     // Nothing half-built is left open or referenced.
     QVERIFY(!app::openSecondaryWindow());
     QVERIFY(!app::windows()[app::Window::Hilfe]);
+}
+
+void TestNavigation::f1OpensTheHelpAtTheTopic_data()
+{
+    // Where F1 is pressed ("" for the main window, with Fe focused), and the
+    // help topic that then is selected.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("main window") << ""
+                                 << "Periodensystem";
+    QTest::newRow("Ele") << "Ele"
+                         << "Periodensystem";
+    QTest::newRow("verbauswahl") << "verbauswahl"
+                                 << "Verbindungen";
+    QTest::newRow("lexikon") << "lexikon"
+                             << "Textdatenbank";
+    QTest::newRow("Hilfe") << "Hilfe"
+                           << "Tastatur";
+    QTest::newRow("S_sätze") << "S_sätze"
+                             << "Tafeln";
+    QTest::newRow("r_sätze") << "r_sätze"
+                             << "Tafeln";
+    QTest::newRow("h_sätze") << "h_sätze"
+                             << "Tafeln";
+    QTest::newRow("p_sätze") << "p_sätze"
+                             << "Tafeln";
+    QTest::newRow("spannung") << "spannung"
+                              << "Tafeln";
+    QTest::newRow("molmasse") << "molmasse"
+                              << "Tafeln";
+    QTest::newRow("frmAbout") << "frmAbout"
+                              << "Einleitung";
+}
+
+void TestNavigation::f1OpensTheHelpAtTheTopic()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, topic);
+    main_->activateWindow();
+    QTRY_VERIFY(main_->isActiveWindow());
+    auto *fe = main_->findChild<QPushButton *>(QStringLiteral("fe"));
+    fe->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(fe->hasFocus());
+    if (!window.isEmpty()) {
+        const auto found = std::find_if(app::catalogue().begin(), app::catalogue().end(),
+            [&](const app::WindowEntry &e) { return forms::qs(e.description.objectName) == window; });
+        QVERIFY(found != app::catalogue().end());
+        forms::FormWindow *w = openAsUser(found->window, "fe");
+        QVERIFY(w);
+        QTRY_VERIFY(w->isActiveWindow());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    // Only the help is open, at the topic, with its text beside it.
+    QTRY_VERIFY(
+        app::openSecondaryWindow() && app::openSecondaryWindow()->objectName() == QStringLiteral("Hilfe"));
+    forms::FormWindow *help = app::openSecondaryWindow();
+    QTRY_VERIFY(help->isActiveWindow());
+    for (const forms::FormWindow *w : app::windows().secondary)
+        QVERIFY(!w || w == help || (!w->isVisible() && !w->isLoaded()));
+    auto *list = control<forms::FormList>(help, "List1");
+    // The request is queued: the window it came from finishes its key first.
+    auto selected = [list] { return list->selectedEntry() ? list->selectedEntry()->text() : QString(); };
+    QTRY_COMPARE(selected(), topic);
+    QVERIFY(list->hasFocus());
+    const auto entry = std::find_if(kHelpTopicTable.begin(), kHelpTopicTable.end(),
+        [&](const HelpTopic &h) { return forms::qs(h.title) == topic; });
+    QVERIFY(entry != kHelpTopicTable.end());
+    QCOMPARE(control<QPlainTextEdit>(help, "Text1")->toPlainText(),
+        forms::qs(entry->text1) + forms::qs(entry->text2));
+    // Escape closes the help, and the table has its place back.
+    QTest::keyClick(list, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!app::openSecondaryWindow());
+    QTRY_VERIFY(fe->hasFocus());
 }
 
 void TestNavigation::beendenEndsTheProgram()

@@ -2,9 +2,11 @@
 // About window.
 #include "test_support.h"
 
+#include "data/glossary.h"
 #include "forms/phrase_window.h"
 #include "forms/spannung.h"
 
+#include <QAccessible>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
@@ -104,6 +106,47 @@ int darkPixels(const QImage &shot, const QRectF &area)
     return dark;
 }
 
+// A row of the handbook's series (fixtures/standard_potentials.tsv), found by
+// its oxidised side: its place in the series and its unrounded potential.
+struct HandbookRow {
+    int row = -1;
+    double potential = 0;
+};
+
+HandbookRow handbookRow(const QString &oxidised)
+{
+    const QList<QStringList> lines = fixtureLines(QStringLiteral("standard_potentials.tsv")).mid(1);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).value(0) == oxidised)
+            return {int(i), lines.at(i).value(2).toDouble()};
+    }
+    return {};
+}
+
+// The table that shows a row of the series, and the row's place in it.
+std::pair<forms::SeriesTable *, int> tableRowOf(const QWidget *window, int seriesRow)
+{
+    const bool left = seriesRow < kSeriesLeftRows;
+    auto *table = window->findChild<forms::SeriesTable *>(left ? "Picture1" : "Picture2");
+    return {table, left ? seriesRow : seriesRow - kSeriesLeftRows};
+}
+
+void clickRow(const QWidget *window, int seriesRow, Qt::KeyboardModifiers modifiers = {})
+{
+    const auto [table, row] = tableRowOf(window, seriesRow);
+    QTest::mouseClick(table, Qt::LeftButton, modifiers, table->rowRect(row).center());
+}
+
+// Volts as the window writes them: decimal comma, a true minus sign.
+QString volts(double figure)
+{
+    const double hundredths = std::round(figure * 100 * (1 + 1e-12));
+    return QString::number(hundredths / 100, 'f', 2)
+               .replace(QLatin1Char('.'), QLatin1Char(','))
+               .replace(QLatin1Char('-'), QChar(u'\u2212'))
+        + QStringLiteral(" V");
+}
+
 } // namespace
 
 class TestTablesAbout : public QObject {
@@ -121,6 +164,12 @@ private slots:
     void formulasGetRealSubAndSuperscripts();
     void seriesLegibleWithinColumns_data();
     void seriesLegibleWithinColumns();
+    void cellVoltageOfTwoRows_data();
+    void cellVoltageOfTwoRows();
+    void halfCellsChosenByKeys();
+    void seriesCopiesWhatIsChosen_data();
+    void seriesCopiesWhatIsChosen();
+    void everyCellVoltageFitsItsLine();
     void aboutTexts();
     void aboutClosesByKeys_data();
     void aboutClosesByKeys();
@@ -398,6 +447,237 @@ void TestTablesAbout::seriesLegibleWithinColumns()
         }
     }
     QCOMPARE(crispSigns, signs);
+}
+
+// Two rows chosen by mouse, the second with Ctrl held, make a galvanic cell:
+// the half-cell of the higher potential is the cathode. The lines are written
+// out by hand; the figures are checked against the handbook's unrounded ones.
+void TestTablesAbout::cellVoltageOfTwoRows_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("line");
+    const QString daniell = QStringLiteral("Zellspannung: ΔE° = E°(Kathode) − E°(Anode) = 0,34 V − (−0,76 V) "
+                                           "= 1,10 V; Kathode: Cu²⁺/Cu, Anode: Zn²⁺/Zn");
+    QTest::newRow("Daniell cell") << "Zn²⁺ + 2e⁻"
+                                  << "Cu²⁺ + 2e⁻" << daniell;
+    QTest::newRow("Daniell cell, cathode chosen first") << "Cu²⁺ + 2e⁻"
+                                                        << "Zn²⁺ + 2e⁻" << daniell;
+    QTest::newRow("against hydrogen") << "2H⁺ + 2e⁻"
+                                      << "Zn²⁺ + 2e⁻"
+                                      << "Zellspannung: ΔE° = E°(Kathode) − E°(Anode) = 0,00 V − (−0,76 V) "
+                                         "= 0,76 V; Kathode: H⁺/H₂, Anode: Zn²⁺/Zn";
+    QTest::newRow("both positive, across the tables")
+        << "Ag⁺ + e⁻"
+        << "Cu²⁺ + 2e⁻"
+        << "Zellspannung: ΔE° = E°(Kathode) − E°(Anode) = 0,80 V − 0,34 V = 0,46 V; Kathode: Ag⁺/Ag, Anode: "
+           "Cu²⁺/Cu";
+    QTest::newRow("lead-acid battery")
+        << "PbSO₄(s) + 2e⁻"
+        << "PbO₂(s) + 4H⁺ + SO₄²⁻ + 2e⁻"
+        << "Zellspannung: ΔE° = E°(Kathode) − E°(Anode) = 1,69 V − (−0,36 V) = 2,05 V; Kathode: PbO₂/PbSO₄, "
+           "Anode: PbSO₄/Pb";
+    QTest::newRow("ends of the series") << "F₂(g) + 2e⁻"
+                                        << "Li⁺ + e⁻"
+                                        << "Zellspannung: ΔE° = E°(Kathode) − E°(Anode) = 2,87 V − (−3,04 V) "
+                                           "= 5,91 V; Kathode: F₂/F⁻, Anode: Li⁺/Li";
+    // Both read 1,69 V; the handbook's further digits tell the cathode.
+    QTest::newRow("equal to two decimals")
+        << "PbO₂(s) + 4H⁺ + SO₄²⁻ + 2e⁻"
+        << "Au⁺ + e⁻"
+        << "Zellspannung: ΔE° = E°(Kathode) − E°(Anode) = 1,69 V − 1,69 V = 0,00 V; Kathode: Au⁺/Au, Anode: "
+           "PbO₂/PbSO₄";
+    QTest::newRow("iron, both sides ions")
+        << "Fe²⁺ + 2e⁻"
+        << "Fe³⁺ + e⁻"
+        << "Zellspannung: ΔE° = E°(Kathode) − E°(Anode) = 0,77 V − (−0,45 V) "
+           "= 1,22 V; Kathode: Fe³⁺/Fe²⁺, Anode: Fe²⁺/Fe";
+}
+
+void TestTablesAbout::cellVoltageOfTwoRows()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, line);
+    const HandbookRow a = handbookRow(first);
+    const HandbookRow b = handbookRow(second);
+    QVERIFY2(a.row >= 0 && b.row >= 0, "not a row of the handbook's series");
+    // The line agrees with the handbook: the higher potential is the cathode,
+    // the voltage the difference of the rounded potentials.
+    const HandbookRow &cathode = a.potential > b.potential ? a : b;
+    const HandbookRow &anode = a.potential > b.potential ? b : a;
+    QVERIFY(line.contains(QStringLiteral("= %1 − ").arg(volts(cathode.potential))));
+    const double rounded = std::round(cathode.potential * 100) - std::round(anode.potential * 100);
+    QVERIFY(line.contains(QStringLiteral("= %1;").arg(volts(rounded / 100))));
+
+    forms::FormWindow *w = open("mnuSpannung");
+    auto *result = control<QLabel>(w, "lbl_zellspannung");
+    QVERIFY(result);
+    const QString hint = result->text();
+    QVERIFY(hint.contains(QStringLiteral("Strg+Klick")));
+    clickRow(w, a.row);
+    QVERIFY(result->text() != hint);
+    QVERIFY(!result->text().contains(QStringLiteral("ΔE°")));
+    clickRow(w, b.row, Qt::ControlModifier);
+    QCOMPARE(result->text(), line);
+    // A reader finds it in the label and in the tables' description.
+    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name), line);
+    const auto [table, row] = tableRowOf(w, b.row);
+    QCOMPARE(QAccessible::queryAccessibleInterface(table)->text(QAccessible::Description), line);
+    // Both rows are marked on the screen in the colour of a chosen entry.
+    for (int chosen : {a.row, b.row}) {
+        const auto [t, r] = tableRowOf(w, chosen);
+        const QImage shot = t->grab().toImage();
+        const QPoint inside = t->rowRect(r).topLeft() + QPoint(t->rowRect(r).width() * 3 / 4, 2);
+        QCOMPARE(shot.pixelColor(inside * shot.devicePixelRatio()), t->palette().color(QPalette::Highlight));
+    }
+    // Ctrl+C copies the two rows in the order of the series, then the line.
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied
+        = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(copied.size(), 3);
+    QVERIFY(copied.at(0).startsWith((a.row < b.row ? first : second) + QStringLiteral(" ⇌ ")));
+    QVERIFY(copied.at(1).startsWith((a.row < b.row ? second : first) + QStringLiteral(" ⇌ ")));
+    QCOMPARE(copied.at(2), line);
+    // A click without Ctrl starts again with one row.
+    clickRow(w, a.row);
+    QVERIFY(!result->text().contains(QStringLiteral("ΔE°")));
+}
+
+// By keyboard: the arrows choose the marked row, Ctrl with the arrows only
+// moves the mark, Space adds the marked row; Shift with the arrows pairs the
+// marked row with the first chosen. A reader finds the chosen cells.
+void TestTablesAbout::halfCellsChosenByKeys()
+{
+    forms::FormWindow *w = open("mnuSpannung");
+    auto *left = w->findChild<forms::SeriesTable *>("Picture1");
+    auto *right = w->findChild<forms::SeriesTable *>("Picture2");
+    auto *result = control<QLabel>(w, "lbl_zellspannung");
+    QAccessibleInterface *leftTable = QAccessible::queryAccessibleInterface(left);
+    QAccessibleInterface *rightTable = QAccessible::queryAccessibleInterface(right);
+    QVERIFY(leftTable->state().multiSelectable);
+    left->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(left->hasFocus());
+    // The focus alone chooses nothing.
+    QCOMPARE(leftTable->tableInterface()->selectedRowCount(), 0);
+
+    const int zinc = handbookRow(QStringLiteral("Zn²⁺ + 2e⁻")).row;
+    for (int i = 0; i < zinc; ++i)
+        QTest::keyClick(left, Qt::Key_Down);
+    QCOMPARE(leftTable->tableInterface()->selectedRows(), QList<int> {zinc});
+    QVERIFY(leftTable->tableInterface()->cellAt(zinc, 0)->state().selected);
+    QVERIFY(leftTable->tableInterface()->cellAt(zinc, 1)->tableCellInterface()->isSelected());
+    QVERIFY(!leftTable->tableInterface()->cellAt(zinc - 1, 0)->state().selected);
+
+    QTest::keyClick(left, Qt::Key_Tab);
+    QTRY_VERIFY(right->hasFocus());
+    const int copper = handbookRow(QStringLiteral("Cu²⁺ + 2e⁻")).row - kSeriesLeftRows;
+    for (int i = 0; i < copper; ++i)
+        QTest::keyClick(right, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(right->currentRow(), copper);
+    QCOMPARE(rightTable->tableInterface()->selectedRowCount(), 0);
+    QTest::keyClick(right, Qt::Key_Space);
+    QCOMPARE(rightTable->tableInterface()->selectedRows(), QList<int> {copper});
+    QVERIFY(result->text().endsWith(QStringLiteral("= 1,10 V; Kathode: Cu²⁺/Cu, Anode: Zn²⁺/Zn")));
+    QCOMPARE(rightTable->text(QAccessible::Description), result->text());
+
+    // Shift+Down: zinc with the next row of the series, oxygen to hydroxide.
+    QTest::keyClick(right, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(rightTable->tableInterface()->selectedRows(), QList<int> {copper + 1});
+    QCOMPARE(leftTable->tableInterface()->selectedRows(), QList<int> {zinc});
+    QVERIFY(result->text().endsWith(QStringLiteral("Kathode: O₂/OH⁻, Anode: Zn²⁺/Zn")));
+    // Space again lets the marked row go.
+    QTest::keyClick(right, Qt::Key_Space);
+    QCOMPARE(rightTable->tableInterface()->selectedRowCount(), 0);
+    QVERIFY(!result->text().contains(QStringLiteral("ΔE°")));
+
+    // A copy is announced on the table; with the focus gone, the table
+    // describes the cell voltage again, even one made between two copies.
+    QTest::keyClick(right, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(right, Qt::Key_Space);
+    const QString cell = result->text();
+    QVERIFY(cell.contains(QStringLiteral("ΔE°")));
+    QTest::keyClick(right, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(rightTable->text(QAccessible::Description) != cell);
+    QTest::keyClick(right, Qt::Key_Tab);
+    QTRY_VERIFY(!right->hasFocus());
+    QCOMPARE(rightTable->text(QAccessible::Description), cell);
+
+    // The help's topic on the tables tells how.
+    const auto topic = std::find_if(kHelpTopicTable.begin(), kHelpTopicTable.end(),
+        [](const HelpTopic &t) { return t.title == "Tafeln"; });
+    QVERIFY(topic != kHelpTopicTable.end());
+    const QString help = forms::qs(topic->text1) + forms::qs(topic->text2);
+    for (const char *words : {"Strg+Klick", "Pfeiltasten", "Leertaste", "Strg+C", "Strg+A", "Zellspannung"})
+        QVERIFY2(help.contains(QLatin1String(words)), words);
+}
+
+void TestTablesAbout::seriesCopiesWhatIsChosen_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // pressed in the left table, Ctrl held where negative
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("lastLine");
+    QTest::newRow("nothing chosen: the table") << QList<int> {} << 18 << "Li⁺ + e⁻ ⇌ Li(s)	-3,04"
+                                               << "Pb²⁺ + 2e⁻ ⇌ Pb(s)	-0,13";
+    QTest::newRow("one row") << QList<int> {Qt::Key_End} << 1 << "Pb²⁺ + 2e⁻ ⇌ Pb(s)	-0,13"
+                             << "Pb²⁺ + 2e⁻ ⇌ Pb(s)	-0,13";
+    QTest::newRow("all: the whole series")
+        << QList<int> {Qt::Key_Down, -Qt::Key_A} << 37 << "Li⁺ + e⁻ ⇌ Li(s)	-3,04"
+        << "F₂(g) + 2e⁻ ⇌ 2F⁻	2,87";
+}
+
+void TestTablesAbout::seriesCopiesWhatIsChosen()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, lines);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, lastLine);
+    forms::FormWindow *w = open("mnuSpannung");
+    auto *left = w->findChild<forms::SeriesTable *>("Picture1");
+    left->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(left->hasFocus());
+    for (int key : keys)
+        QTest::keyClick(left, Qt::Key(std::abs(key)), key < 0 ? Qt::ControlModifier : Qt::NoModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    QTest::keyClick(left, Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied
+        = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(copied.size(), lines);
+    QCOMPARE(copied.front(), firstLine);
+    QCOMPARE(copied.back(), lastLine);
+    // As many lines as the handbook has rows, when all are chosen.
+    if (lines > kSeriesLeftRows)
+        QCOMPARE(qsizetype(lines), fixtureLines(QStringLiteral("standard_potentials.tsv")).size() - 1);
+}
+
+// The longest cell-voltage line of any two rows fits the window's result
+// label, and every pair's couples are told apart.
+void TestTablesAbout::everyCellVoltageFitsItsLine()
+{
+    forms::FormWindow *w = open("mnuSpannung");
+    auto *result = control<QLabel>(w, "lbl_zellspannung");
+    QString longest;
+    QSet<QString> couples;
+    for (int a = 0; a < kSeriesRows; ++a) {
+        couples.insert(forms::halfCellCouple(kElectrochemicalSeries.at(std::size_t(a))));
+        for (int b = a + 1; b < kSeriesRows; ++b) {
+            const QString line = forms::cellVoltageText(a, b);
+            if (result->fontMetrics().horizontalAdvance(line)
+                > result->fontMetrics().horizontalAdvance(longest))
+                longest = line;
+        }
+    }
+    QCOMPARE(couples.size(), qsizetype(kSeriesRows));
+    result->setText(longest);
+    QVERIFY2(result->heightForWidth(result->width()) <= result->height(), qPrintable(longest));
+    QVERIFY(QRect(QPoint(0, 0), w->size()).contains(QRect(result->mapTo(w, QPoint(0, 0)), result->size())));
+    // Clear of the tables, the button and the source note above it.
+    const QRect at(result->mapTo(w, QPoint(0, 0)), result->size());
+    for (const char *name : {"Picture2", "Command1", "lbl_quelle"}) {
+        const auto *other = w->findChild<QWidget *>(name);
+        QVERIFY2(!at.intersects(QRect(other->mapTo(w, QPoint(0, 0)), other->size())), name);
+    }
 }
 
 void TestTablesAbout::aboutTexts()

@@ -209,7 +209,7 @@ void TestTextData::electronegativityAgainstReference()
 void TestTextData::helpTopics()
 {
     const QStringList titles = {"Einleitung", "Systemvoraussetzungen", "Periodensystem", "Verbindungen",
-        "Textdatenbank", "Tafeln", "Fehler"};
+        "Textdatenbank", "Tafeln", "Tastatur", "Fehler"};
     for (int i = 0; i < kHelpTopics; ++i)
         QCOMPARE(q(kHelpTopicTable.at(std::size_t(i)).title), titles.at(i));
     const HelpTopic &intro = kHelpTopicTable.at(0);
@@ -227,12 +227,12 @@ void TestTextData::helpTopics()
         QVERIFY2(needs.contains(QString::fromUtf8(fact)), fact);
     for (const char *gone : {"486", "Pentium", "ACHTUNG"})
         QVERIFY2(!needs.contains(QString::fromUtf8(gone)), gone);
-    QCOMPARE(q(kHelpTopicTable.at(5).text1),
-        QStringLiteral(
-            "Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. Wählen Sie mit "
-            "der Maus eine aus und die Tafel wird geöffnet. Die Elektrochemische Spannungsreihe "
-            "nennt die Standardpotentiale bei 25 °C nach dem CRC-Handbuch, 97. Auflage (2016), auf "
-            "zwei Dezimalen gerundet; jede Zeile ist als Reduktion geschrieben. "));
+    QVERIFY(q(kHelpTopicTable.at(5).text1)
+                .startsWith(QStringLiteral(
+                    "Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. Wählen Sie mit "
+                    "der Maus eine aus und die Tafel wird geöffnet. Die Elektrochemische Spannungsreihe "
+                    "nennt die Standardpotentiale bei 25 °C nach dem CRC-Handbuch, 97. Auflage (2016), auf "
+                    "zwei Dezimalen gerundet; jede Zeile ist als Reduktion geschrieben. ")));
     // The change from the R- and S-phrases to today's statements, in the
     // paragraph after the opening sentences: the dates and names a student
     // looks for there.
@@ -242,11 +242,19 @@ void TestTextData::helpTopics()
              "Verbindungen von Kemora", "H318"})
         QVERIFY2(today.contains(QString::fromUtf8(fact)), fact);
     QVERIFY(!today.contains(QStringLiteral("Raute")));
-    QCOMPARE(q(kHelpTopicTable.at(6).text1),
+    // The keys: the table's own, those of every window, and that values can
+    // be selected and copied. No search yet, so no Strg+F.
+    const QString keys = q(kHelpTopicTable.at(6).text1) + q(kHelpTopicTable.at(6).text2);
+    for (const char *fact : {"Pfeiltasten", "Pos1 und Ende", "Symbol oder eine Ordnungszahl", "Eingabetaste",
+             "kurzer Ton", "F10", "Tabulatortaste", "Umschalt+Tab", "Esc schließt", "F1 öffnet", "markieren",
+             "Strg+C", "Zwischenablage"})
+        QVERIFY2(keys.contains(QString::fromUtf8(fact)), fact);
+    QVERIFY(!keys.contains(QStringLiteral("Strg+F")));
+    QCOMPARE(q(kHelpTopicTable.at(7).text1),
         QStringLiteral(
             "Das Programm wurde von uns ausführlich getestet und überprüft. Dennoch können wir keine "
             "Garantie für die richtige Funktionsweise und die Richtigkeit der Daten übernehmen."));
-    const QString contact = q(kHelpTopicTable.at(6).text2);
+    const QString contact = q(kHelpTopicTable.at(7).text2);
     QVERIFY(contact.startsWith(QLatin1Char(' ')));
     QVERIFY(qAbs(contact.size() - 196) <= 4);
     QVERIFY(contact.contains(QStringLiteral("@kemora.example")));
