@@ -25,7 +25,16 @@ public:
         : QObject(control)
         , before_(control->accessibleDescription())
     {
+        setObjectName(kName);
         control->installEventFilter(this);
+    }
+
+    // The one a control has, if any. Found by name: without a meta-object of
+    // its own, findChild<AnnouncementEnd *> would take any child object.
+    static AnnouncementEnd *of(const QWidget *control)
+    {
+        return dynamic_cast<AnnouncementEnd *>(
+            control->findChild<QObject *>(kName, Qt::FindDirectChildrenOnly));
     }
 
     void said(const QString &text) { said_ = text; }
@@ -47,6 +56,7 @@ public:
     }
 
 private:
+    static inline const QString kName = QStringLiteral("kemora_announcement_end");
     QString said_;
     const QString before_;
 };
@@ -60,7 +70,7 @@ void announce(const QString &text)
         control = QApplication::activeWindow();
     if (!control || text.isEmpty())
         return;
-    auto *end = control->findChild<AnnouncementEnd *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *end = AnnouncementEnd::of(control);
     if (!end)
         end = new AnnouncementEnd(control);
     end->said(text);
