@@ -50,6 +50,17 @@ QString notesOf(const MolarMassResult &result)
     return notes.join(QLatin1Char(' '));
 }
 
+// The same row as a screen reader says it, its columns separated by commas
+// instead of TABs: "Cu, Kupfer, 1 Atom, 63,55 g·mol⁻¹, 25,5 %".
+QString spokenCompositionEntry(const CompositionRow &row)
+{
+    const QString atoms = fromStd(formatAtomCount(row.atoms));
+    return fromStd(row.symbol) + QStringLiteral(", ") + fromStd(row.name) + QStringLiteral(", ") + atoms
+        + (row.atoms == 1 ? QStringLiteral(" Atom, ") : QStringLiteral(" Atome, "))
+        + fromStd(formatMolarMass(row.mass)) + QStringLiteral(" g·mol⁻¹, ")
+        + fromStd(formatPercent(row.percent)) + QStringLiteral(" %");
+}
+
 QString compositionEntry(const CompositionRow &row)
 {
     const QString atoms = fromStd(formatAtomCount(row.atoms));
@@ -133,8 +144,10 @@ void MolmasseForm::formulaEdited()
         result_ = *result;
         line = fromStd(formatResultLine(*result));
         notes = notesOf(*result);
-        for (const CompositionRow &row : result->composition)
-            ui_.lb_zusammensetzung->addItem(compositionEntry(row));
+        for (const CompositionRow &row : result->composition) {
+            auto *item = new QListWidgetItem(compositionEntry(row), ui_.lb_zusammensetzung);
+            item->setData(Qt::AccessibleTextRole, spokenCompositionEntry(row));
+        }
     }
     ui_.ergebnis->setText(line);
     ui_.anmerkung->setText(notes);

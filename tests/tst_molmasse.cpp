@@ -30,6 +30,7 @@ private slots:
     void cleanupTestCase() { closeEverything(); }
     void opensFromTafelnWithFocusOnTheFormula();
     void contextMenusInGerman();
+    void compositionReadAsColumns();
     void typedFormulaShowsResult_data();
     void typedFormulaShowsResult();
     void clearingTheFormulaShowsNothing();
@@ -201,10 +202,10 @@ void TestMolmasse::compositionIsAccessible()
     QCOMPARE(iface->childCount(), 4);
     QStringList spoken;
     for (int i = 0; i < iface->childCount(); ++i)
-        spoken << iface->child(i)->text(QAccessible::Name).section(QLatin1Char('\t'), 0, 1);
+        spoken << iface->child(i)->text(QAccessible::Name).section(QStringLiteral(", "), 0, 2);
     QCOMPARE(spoken,
-        (QStringList {QStringLiteral("K Kalium\t4 Atome"), QStringLiteral("Fe Eisen\t1 Atom"),
-            QStringLiteral("C Kohlenstoff\t6 Atome"), QStringLiteral("N Stickstoff\t6 Atome")}));
+        (QStringList {QStringLiteral("K, Kalium, 4 Atome"), QStringLiteral("Fe, Eisen, 1 Atom"),
+            QStringLiteral("C, Kohlenstoff, 6 Atome"), QStringLiteral("N, Stickstoff, 6 Atome")}));
 }
 
 void TestMolmasse::gramsAndMoles_data()
@@ -592,6 +593,22 @@ void TestMolmasse::contextMenusInGerman()
             (QStringList {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
                 "Löschen", "Alles auswählen"}));
     }
+}
+
+// A screen reader reads a row of the composition as its columns, not with
+// the TABs that align them: copper is 63,546 / 249,69 = 25,45 % of the hydrate.
+void TestMolmasse::compositionReadAsColumns()
+{
+    QTest::keyClicks(field("formel"), QStringLiteral("CuSO4*5H2O"));
+    QAccessibleInterface *list
+        = QAccessible::queryAccessibleInterface(control<QListWidget>(window_, "lb_zusammensetzung"));
+    QVERIFY(list && list->childCount() > 0);
+    QCOMPARE(
+        list->child(0)->text(QAccessible::Name), QStringLiteral("Cu, Kupfer, 1 Atom, 63,55 g·mol⁻¹, 25,5 %"));
+    const QString oxygen = list->child(2)->text(QAccessible::Name);
+    QVERIFY2(
+        oxygen.startsWith(QStringLiteral("O, Sauerstoff, 9 Atome, ")) && !oxygen.contains(QLatin1Char('\t')),
+        qPrintable(oxygen));
 }
 
 QTEST_MAIN(TestMolmasse)
