@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMap>
@@ -133,6 +134,7 @@ private slots:
     void compoundsCarrying_data();
     void compoundsCarrying();
     void comingLabel();
+    void labelTableNamesItsCompounds();
 
     void band_data();
     void band();
@@ -250,6 +252,28 @@ void TestCompoundLabel::comingLabel()
     // Either way the statements are there.
     for (const QString &text : {before, from})
         QVERIFY(text.contains(u"H270: "_s) && text.contains(u"H410: "_s));
+}
+
+// The label table names each compound by the name and formula the compound
+// table gives it, so that a maintainer reviewing a row sees the right one.
+void TestCompoundLabel::labelTableNamesItsCompounds()
+{
+    QFile file(QFINDTESTDATA("../data/compound_labels.tsv"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const CompoundTable table;
+    int rows = 0;
+    bool header = true;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).remove(u'\n');
+        if (line.startsWith(u'#') || line.isEmpty() || std::exchange(header, false))
+            continue;
+        const QStringList cells = line.split(u'\t');
+        const int slot = cells.value(0).toInt();
+        QCOMPARE(slot, ++rows);
+        QCOMPARE(cells.value(1), forms::qs(table.slot(slot).name));
+        QCOMPARE(cells.value(2), forms::qs(table.slot(slot).formula));
+    }
+    QCOMPARE(rows, kCompoundCount);
 }
 
 void TestCompoundLabel::band_data()
