@@ -135,7 +135,7 @@ xdotool key Return
 sleep 1
 expect tree 'dialog: Element Info: Eisen$'
 expect relations '^Ordnungszahl: labels 26$'
-expect relations '^1535 °C is labelled by Schmelztemp\.:$'
+expect relations '^1538 °C is labelled by Schmelztemp\.:$'
 xdotool key Escape
 sleep 0.5
 if grep -q 'dialog: Element Info' <<<"$(atspi tree)"; then
@@ -149,8 +149,8 @@ xdotool key Right Down Down Return
 sleep 1
 expect tables '^table Spannungsreihe, Reihen 1 bis 18: 18 x 2$'
 expect tables '^table Spannungsreihe, Reihen 19 bis 37: 19 x 2$'
-expect tables '^  Li⁺ \+ e⁻ ⇔ Li\(s\) \| -3,04$'
-expect tables '^  F₂\(g\) \+ 2e⁻ ⇔ 2F⁻ \| 2,87$'
+expect tables '^  Li⁺ \+ e⁻ ⇌ Li\(s\) \| -3,04$'
+expect tables '^  F₂\(g\) \+ 2e⁻ ⇌ 2F⁻ \| 2,87$'
 xdotool key Escape
 
 if [ "$failures" -ne 0 ]; then
