@@ -639,7 +639,9 @@ void MainForm::takeFocusBack()
     // Back from another window or from the menu, the keyboard goes on where
     // it was: Qt would leave the focus on the menu bar, which takes no keys
     // outside its keyboard mode, or begin the tab order anew at H.
-    if (QApplication::activePopupWidget() || !lastFocus_)
+    // While a secondary window is open the main window takes no input: its
+    // focus waits until that window has gone.
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget() || !lastFocus_)
         return;
     // A title chosen by its access key stays highlighted otherwise.
     if (menuBar()->activeAction())

@@ -1018,7 +1018,10 @@ public:
             return QStringLiteral("%1 closed through a click on the main window").arg(name);
         if (requests.count() != before)
             return QStringLiteral("the main window asked for a window while %1 was open").arg(name);
-        if (main()->focusWidget() != focusBefore)
+        // A key that closed the window (its own access key) gives the main
+        // window's focus back to the element button that had it.
+        const bool closedByKey = keyboard && (!w || secondary() != w);
+        if (!closedByKey && main()->focusWidget() != focusBefore)
             return QStringLiteral("the focus moved in the main window while %1 was open").arg(name);
         if (target->isDown())
             return QStringLiteral("%1 of the main window is pressed while %2 is open")
